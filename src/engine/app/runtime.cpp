@@ -1,0 +1,80 @@
+#include "engine/app/runtime.h"
+
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/mesh/mesh_filter.h"
+#include "engine/scene/assets/assets.h"
+#include "engine/scene/display.h"
+#include "engine/scene/routines/routine_runner.h"
+#include "engine/scene/scenes.h"
+#include "engine/tween/tweens.h"
+
+namespace Engine {
+namespace {
+
+void RegisterEngine(TypeRegistry& types) {
+    types.Add<InputBindings>();
+    types.Add<MeshFilter>();
+}
+
+}  // namespace
+
+/// Each may use those above it, also while it is being destroyed.
+struct Runtime::Modules {
+    explicit Modules(const RuntimeSettings& settings)
+        : time(settings.calendar), random(settings.seed), assets(settings.assets), world(settings.mode) {}
+
+    TypeRegistry types;
+    Time time;
+    Random random;
+    Display display;
+    Assets assets;
+    Input input;
+    Tweens tweens;
+    RoutineRunner routines;
+    World world;
+    Scenes scenes;
+
+    void DeliverEvents() { input.Deliver(); }
+
+    void StepPhysics() {
+        world.RunPhysicsStep();
+        routines.ResumeAfterPhysicsStep();
+    }
+
+    void Update() {
+        world.RunFrame();
+        tweens.Step();
+        routines.ResumeAfterFrame();
+        world.RunLateFrame();
+    }
+};
+
+Runtime::Runtime(const RuntimeSettings& settings) : modules_(std::make_unique<Modules>(settings)) {
+    RegisterEngine(modules_->types);
+    for (const Registration registration : settings.registrations) registration(modules_->types);
+    modules_->types.RunStartUpHooks();
+}
+
+Runtime::~Runtime() {
+    modules_->world.ShutDown();
+}
+
+void Runtime::RunFrame(float realSeconds, const std::function<void()>& draw) {
+    Modules& modules = *modules_;
+    modules.time.BeginFrame(realSeconds);
+    modules.scenes.CarryOutLoads();
+    modules.DeliverEvents();
+    modules.time.AdvanceGameTime();
+    modules.world.RunFirstFrames();
+    while (modules.time.TakePhysicsStep()) modules.StepPhysics();
+    modules.Update();
+    if (draw) draw();
+    modules.world.DestroyDoomed();
+}
+
+void Runtime::WaitForWorkers() {
+    modules_->scenes.WaitForWorkers();
+}
+
+}  // namespace Engine
