@@ -65,8 +65,8 @@ public:
 
     /// The compiler passes a member routine its object first.
     template <class Self, class... Parameters>
-    explicit promise_type(const Self& self, const Parameters&...) {
-        if constexpr (std::is_base_of_v<Tracked, Self>) owner_ = self.GetHandle();
+    explicit promise_type(Self& self, Parameters&...) {
+        if constexpr (std::is_base_of_v<Tracked, std::remove_reference_t<Self>>) owner_ = self.GetHandle();
     }
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
