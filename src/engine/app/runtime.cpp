@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/input/input.h"
-#include "engine/mesh/mesh_filter.h"
+#include "engine/mesh/register_meshes.h"
 #include "engine/scene/assets/assets.h"
 #include "engine/scene/display.h"
 #include "engine/scene/routines/routine_runner.h"
@@ -14,7 +14,7 @@ namespace {
 
 void RegisterEngine(TypeRegistry& types) {
     types.Add<InputBindings>();
-    types.Add<MeshFilter>();
+    RegisterMeshes(types);
 }
 
 }  // namespace

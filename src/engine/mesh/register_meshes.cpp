@@ -1,0 +1,16 @@
+#include "engine/mesh/register_meshes.h"
+
+#include "engine/mesh/mesh_filter.h"
+#include "engine/mesh/shapes/composite_mesh.h"
+#include "engine/mesh/shapes/flat_shapes.h"
+#include "engine/mesh/shapes/round_shapes.h"
+#include "engine/scene/types/type_registry.h"
+
+namespace Engine {
+
+void RegisterMeshes(TypeRegistry& types) {
+    types.Add<MeshFilter>();
+    types.Add<BoxMesh, WedgeMesh, PlaneMesh, PrismMesh, CylinderMesh, SphereMesh, TorusMesh, CompositeMesh>();
+}
+
+}  // namespace Engine
