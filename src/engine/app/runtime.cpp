@@ -8,6 +8,8 @@
 #include "engine/scene/routines/routine_runner.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/register_ui.h"
+#include "engine/ui/ui.h"
 
 namespace Engine {
 namespace {
@@ -15,6 +17,7 @@ namespace {
 void RegisterEngine(TypeRegistry& types) {
     types.Add<InputBindings>();
     RegisterMeshes(types);
+    RegisterUi(types);
 }
 
 }  // namespace
@@ -32,10 +35,14 @@ struct Runtime::Modules {
     Input input;
     Tweens tweens;
     RoutineRunner routines;
+    Ui ui;
     World world;
     Scenes scenes;
 
-    void DeliverEvents() { input.Deliver(); }
+    void DeliverEvents() {
+        input.Deliver();
+        ui.DeliverInput();
+    }
 
     void StepPhysics() {
         world.RunPhysicsStep();
