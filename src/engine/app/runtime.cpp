@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/mesh/register_meshes.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/assets/assets.h"
 #include "engine/scene/display.h"
 #include "engine/scene/routines/routine_runner.h"
@@ -17,6 +18,7 @@ namespace {
 void RegisterEngine(TypeRegistry& types) {
     types.Add<InputBindings>();
     RegisterMeshes(types);
+    RegisterPhysics(types);
     RegisterUi(types);
 }
 
@@ -34,6 +36,7 @@ struct Runtime::Modules {
     Assets assets;
     Input input;
     Tweens tweens;
+    Physics physics;
     RoutineRunner routines;
     Ui ui;
     World world;
@@ -46,6 +49,7 @@ struct Runtime::Modules {
 
     void StepPhysics() {
         world.RunPhysicsStep();
+        physics.Step();
         routines.ResumeAfterPhysicsStep();
     }
 
@@ -53,6 +57,7 @@ struct Runtime::Modules {
         world.RunFrame();
         tweens.Step();
         routines.ResumeAfterFrame();
+        physics.Interpolate();
         world.RunLateFrame();
     }
 };

@@ -77,6 +77,9 @@ private:
     virtual void OnFrame() { wantsFrames_ = false; }
     virtual void OnLateFrame() { wantsLateFrames_ = false; }
 
+    /// When the object or one of its parents is placed. Comes in mid-change: only take note of it.
+    virtual void OnMoved() {}
+
     /// Sends whichever of OnCreated, OnEnabled and OnDisabled the flags now call for.
     void Refresh();
     void Create();

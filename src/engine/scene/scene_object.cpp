@@ -113,6 +113,9 @@ void SceneObject::SetLocalRotation(const Quat& rotation) {
 void SceneObject::MarkMoved() {
     worldIsStale_ = true;
     ++poseVersion_;
+    for (const auto& component : components_) {
+        if (component->running_) component->OnMoved();
+    }
     for (const auto& child : children_) child->MarkMoved();
 }
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/math.h"
+#include "engine/core/module.h"
+#include "engine/core/ref.h"
+#include "engine/scene/layer.h"
+
+namespace Engine {
+
+class Body;
+class Collider;
+class TypeRegistry;
+
+/// Where a cast first touched something, in world space.
+struct CastHit {
+    Vec3 point;
+    Vec3 normal;
+    float distance = 0.0f;  ///< How far the ray, or the sphere's centre, had come.
+    Ref<Collider> collider;
+};
+
+/// Whether a cast sees trigger colliders.
+enum class Triggers { Ignore, Hit };
+
+/// Moves the bodies, reports what they touch and answers casts.
+class Physics : public Module<Physics> {
+public:
+    /// In m/s².
+    static constexpr Vec3 Gravity() { return {0.0f, -9.81f, 0.0f}; }
+
+    /// A cast hits surfaces from the front only, and so never a collider that it starts inside of.
+    /// `direction` may have any length but zero.
+    static std::optional<CastHit> SphereCast(const Vec3& origin, float radius, const Vec3& direction,
+                                             float maxDistance, LayerMask layers = {},
+                                             Triggers triggers = Triggers::Ignore);
+
+    static std::optional<CastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                          LayerMask layers = {}, Triggers triggers = Triggers::Ignore) {
+        return SphereCast(origin, 0.0f, direction, maxDistance, layers, triggers);
+    }
+
+    Physics();
+    ~Physics();
+
+    /// Simulates one step, then sends the trigger and contact callbacks.
+    void Step();
+
+    /// Gives each body its drawn pose, between its last two steps.
+    void Interpolate();
+
+private:
+    friend class Body;
+    friend class Collider;
+    struct Simulation;
+
+    void Add(Body& body);
+    void Remove(Body& body);
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void NoteChanged(Collider& collider);
+
+    std::unique_ptr<Simulation> simulation_;
+};
+
+void RegisterPhysics(TypeRegistry& types);
+
+}  // namespace Engine
