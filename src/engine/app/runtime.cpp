@@ -1,5 +1,8 @@
 #include "engine/app/runtime.h"
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/mesh/register_meshes.h"
@@ -16,6 +19,7 @@ namespace Engine {
 namespace {
 
 void RegisterEngine(TypeRegistry& types) {
+    types.Add<AudioListener, AudioMixer, AudioSource>();
     types.Add<InputBindings>();
     RegisterMeshes(types);
     RegisterPhysics(types);
@@ -27,13 +31,18 @@ void RegisterEngine(TypeRegistry& types) {
 /// Each may use those above it, also while it is being destroyed.
 struct Runtime::Modules {
     explicit Modules(const RuntimeSettings& settings)
-        : time(settings.calendar), random(settings.seed), assets(settings.assets), world(settings.mode) {}
+        : time(settings.calendar),
+          random(settings.seed),
+          assets(settings.assets),
+          audio(settings.audioOutput),
+          world(settings.mode) {}
 
     TypeRegistry types;
     Time time;
     Random random;
     Display display;
     Assets assets;
+    Audio audio;
     Input input;
     Tweens tweens;
     Physics physics;
@@ -75,12 +84,14 @@ Runtime::~Runtime() {
 void Runtime::RunFrame(float realSeconds, const std::function<void()>& draw) {
     Modules& modules = *modules_;
     modules.time.BeginFrame(realSeconds);
+    modules.audio.Advance();
     modules.scenes.CarryOutLoads();
     modules.DeliverEvents();
     modules.time.AdvanceGameTime();
     modules.world.RunFirstFrames();
     while (modules.time.TakePhysicsStep()) modules.StepPhysics();
     modules.Update();
+    modules.audio.UpdateDevice();
     if (draw) draw();
     modules.world.DestroyDoomed();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/audio_output.h"
 #include "engine/scene/assets/asset_folders.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/types/type_registry.h"
@@ -19,6 +20,7 @@ struct RuntimeSettings {
     std::filesystem::path dataFolder;  ///< Where the player's data lives.
     std::vector<Registration> registrations;
     std::uint64_t seed = 1;
+    AudioOutput audioOutput = AudioOutput::None;
     Time::Calendar calendar = [] { return std::time(nullptr); };
     WorldMode mode = WorldMode::Playing;
 };
