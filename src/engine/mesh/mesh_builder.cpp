@@ -41,6 +41,12 @@ Vec3 FaceNormal(const Vec3& a, const Vec3& b, const Vec3& c) {
     return Normalized(glm::cross(b - a, c - a) * 100.0f);  // Scaled so that a face of 1 mm2 still counts.
 }
 
+Pose Mirrored(const Pose& pose) {
+    const Vec3 flip{-1, 1, 1};
+    const Quat& turn = pose.rotation;
+    return {pose.position * flip, Quat(turn.w, turn.x, -turn.y, -turn.z), pose.scale * flip};
+}
+
 std::uint32_t MeshBuilder::AddVertex(const Vec3& position, const Vec3& normal, const Color& color) {
     return AddPacked(position, normal, Tinted(Color32(255), color));
 }

@@ -12,6 +12,9 @@ namespace Engine {
 /// Points out of the side from which the corners run clockwise; zero for a triangle without area.
 Vec3 FaceNormal(const Vec3& a, const Vec3& b, const Vec3& c);
 
+/// Its image on the other side of x = 0.
+Pose Mirrored(const Pose& pose);
+
 /// Adds to a mesh and keeps its bounds. Throws a ContentError when the mesh grows beyond reason.
 class MeshBuilder {
 public:

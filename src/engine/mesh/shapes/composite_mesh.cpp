@@ -3,15 +3,6 @@
 #include "engine/mesh/expect_within.h"
 
 namespace Engine {
-namespace {
-
-Pose Mirrored(const Pose& pose) {
-    const Vec3 flip{-1, 1, 1};
-    const Quat& turn = pose.rotation;
-    return {pose.position * flip, Quat(turn.w, turn.x, -turn.y, -turn.z), pose.scale * flip};
-}
-
-}  // namespace
 
 void MeshPart::Describe(Type<MeshPart>& type) {
     type.Field("mesh", &MeshPart::mesh);
