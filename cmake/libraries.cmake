@@ -31,3 +31,6 @@ private_library(SDL PACKAGES sdl2 HEADERS SDL2/SDL.h)
 private_library(SQLite PACKAGES sqlite3 HEADERS sqlite3.h)
 private_library(Stb PACKAGES stb HEADERS stb/stb_image.h stb/stb_image_write.h)
 private_library(TinyObj PACKAGES tinyobjloader HEADERS tiny_obj_loader.h)
+
+# SDL asks for -D_REENTRANT, which does nothing in glibc but would rule out the precompiled header.
+set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")

@@ -11,15 +11,20 @@ target_precompile_headers(precompiled PRIVATE ${PRECOMPILED_HEADERS})
 #
 #   USES       the modules whose headers it may include
 #   LIBRARIES  the private libraries (libraries.cmake) that it wraps
+#   WITHOUT_SUBFOLDERS  for a folder whose subfolders are modules of their own
 #
 # src/ itself is on no include path. Each module publishes a link to its own folder alone, so an
 # include against the layers finds no file.
 function(add_module folder)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "USES;LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "WITHOUT_SUBFOLDERS" "" "USES;LIBRARIES")
     string(REPLACE "/" "_" target ${folder})
     set(source ${PROJECT_SOURCE_DIR}/src/${folder})
 
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source}/*.cpp)
+    if(ARG_WITHOUT_SUBFOLDERS)
+        file(GLOB sources CONFIGURE_DEPENDS ${source}/*.cpp)
+    else()
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source}/*.cpp)
+    endif()
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${target} STATIC ${sources})
     target_link_libraries(${target} PUBLIC vocabulary ${ARG_USES})

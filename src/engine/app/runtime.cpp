@@ -7,6 +7,9 @@
 #include "engine/input/input.h"
 #include "engine/mesh/register_meshes.h"
 #include "engine/physics/physics.h"
+#include "engine/render/quality.h"
+#include "engine/render/register_render.h"
+#include "engine/render/stage.h"
 #include "engine/scene/assets/assets.h"
 #include "engine/scene/display.h"
 #include "engine/scene/routines/routine_runner.h"
@@ -23,6 +26,7 @@ void RegisterEngine(TypeRegistry& types) {
     types.Add<InputBindings>();
     RegisterMeshes(types);
     RegisterPhysics(types);
+    RegisterRender(types);
     RegisterUi(types);
 }
 
@@ -41,6 +45,8 @@ struct Runtime::Modules {
     Time time;
     Random random;
     Display display;
+    Quality quality;
+    Stage stage;
     Assets assets;
     Audio audio;
     Input input;

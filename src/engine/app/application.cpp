@@ -1,0 +1,58 @@
+#include "engine/app/application.h"
+
+#include <cstdlib>
+#include <random>
+
+#include "engine/app/folders.h"
+#include "engine/app/frame_pacer.h"
+#include "engine/app/frame_painter.h"
+#include "engine/app/runtime.h"
+#include "engine/app/window.h"
+#include "engine/core/log.h"
+#include "engine/scene/display.h"
+#include "engine/scene/scenes.h"
+
+namespace Engine {
+namespace {
+
+RuntimeSettings SettingsOf(const Application& application) {
+    RuntimeSettings settings;
+    settings.assets = ShippedAssets();
+    settings.dataFolder = UserDataFolder(application.dataFolderName);
+    settings.registrations = application.registrations;
+    settings.seed = std::random_device{}();
+    settings.audioOutput = AudioOutput::Speakers;
+    return settings;
+}
+
+int Play(const Application& application) {
+    Window window(application.title);
+    FramePainter painter;
+    Runtime runtime(SettingsOf(application));
+    const std::function<void()> draw = [&] {
+        painter.Draw({.size = Display::Size()});
+        window.Present();
+    };
+
+    Scenes::Load(application.startScene);
+    for (FramePacer pacer; !window.IsCloseRequested() && !World::IsQuitRequested();) {
+        const float seconds = pacer.AwaitFrame(Display::TargetFrameRate());
+        window.PollEvents();
+        runtime.RunFrame(seconds, draw);
+        if (Scenes::ActiveName().empty()) return EXIT_FAILURE;  // The failed load has said why.
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int Application::Run() const {
+    try {
+        return Play(*this);
+    } catch (const std::exception& failure) {
+        Log::Error("{} cannot run: {}", title, failure.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace Engine

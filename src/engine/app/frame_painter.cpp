@@ -1,0 +1,23 @@
+#include "engine/app/frame_painter.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/framebuffer.h"
+#include "engine/scene/display.h"
+
+namespace Engine {
+
+void FramePainter::Draw(const Gl::Viewport& viewport) {
+    if (const Ref<Camera> camera = Camera::Main()) {
+        renderer_.Draw(camera->CurrentView(), viewport);
+    } else {
+        viewport.Clear();
+    }
+}
+
+Picture FramePainter::Capture() {
+    const auto film = Gl::Framebuffer::WithColor(Display::Size());
+    Draw(film.Whole());
+    return film.Whole().ReadOpaque();
+}
+
+}  // namespace Engine
