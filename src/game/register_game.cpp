@@ -1,3 +1,7 @@
 #include "game/register_game.h"
 
-void RegisterGame([[maybe_unused]] Engine::TypeRegistry& types) {}
+#include "ledrin/register_ledrin.h"
+
+void RegisterGame(Engine::TypeRegistry& types) {
+    Ledrin::RegisterLedrin(types);
+}
