@@ -64,7 +64,8 @@ TEST_F(Casts, FollowSceneryThatChangesAlsoInTheEditor) {
     for (const WorldMode mode : {WorldMode::Playing, WorldMode::Editing}) {
         game.settings.mode = mode;
         game.Restart();
-        game.LoadObjects(R"([{"name": "Deck", "children": [{"name": "Box", "components": {"BoxCollider": {}}}]}])");
+        game.LoadObjects(
+            R"([{"name": "Deck", "children": [{"name": "Box", "components": {"BoxCollider": {}}}]}])");
         EXPECT_EQ(Drop({0, 10, 0}), 9.5f);
         game.Object("Deck").SetPosition({50, 1, 0});
         EXPECT_EQ(Drop({0, 10, 0}), -1.0f);

@@ -32,7 +32,8 @@ struct PhysicsFixture : Test {
     static Engine::MeshCollider& Sheet(const Vec3& position, float size, int cells) {
         const auto mesh = std::make_shared<Engine::Mesh>();
         for (int cell = 0; cell < cells * cells; ++cell) {
-            for (const Vec3& corner : {Vec3(0, 0, 0), {0, 0, 1}, {1, 0, 1}, {0, 0, 0}, {1, 0, 1}, {1, 0, 0}}) {
+            for (const Vec3& corner :
+                 {Vec3(0, 0, 0), {0, 0, 1}, {1, 0, 1}, {0, 0, 0}, {1, 0, 1}, {1, 0, 0}}) {
                 const Vec3 share = (Vec3(cell % cells, 0, cell / cells) + corner) / static_cast<float>(cells);
                 mesh->triangles.push_back(static_cast<std::uint32_t>(mesh->vertices.size()));
                 mesh->vertices.push_back((share - Vec3(0.5f, 0, 0.5f)) * size);

@@ -36,7 +36,8 @@ Vec3 ImpulseAt(const btManifoldPoint& point) {
 
 ContactSolver::ContactSolver() {
     settings_.m_numIterations = 16;
-    settings_.m_solverMode = SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_SIMD;
+    // Only with warm starting does Bullet hand the impulses back.
+    settings_.m_solverMode = SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_USE_WARMSTARTING | SOLVER_SIMD;
     settings_.m_erp2 = 0.4f;
     settings_.m_restitutionVelocityThreshold = 1.0f;
     // Bullet turns shallow overlaps into speed, which over a short stride would be a kick.
