@@ -5,7 +5,7 @@
 
 #include "engine/scene/game_time.h"
 #include "engine/scene/world.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "game/vehicle/input/pointer_handler.h"
 
 using namespace Engine;
