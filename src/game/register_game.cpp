@@ -1,7 +1,9 @@
 #include "game/register_game.h"
 
+#include "game/vehicle/register_vehicle.h"
 #include "ledrin/register_ledrin.h"
 
 void RegisterGame(Engine::TypeRegistry& types) {
+    RegisterVehicle(types);
     Ledrin::RegisterLedrin(types);
 }

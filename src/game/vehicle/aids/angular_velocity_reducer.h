@@ -8,9 +8,13 @@ class AngularVelocityReducer : public Engine::Component {
 public:
     static void Describe(Engine::Type<AngularVelocityReducer>& type);
 
-    void cancelAngularSpeed_local_X(float Amount) { CancelLocalAxisAngularSpeed(Amount, Engine::Axis::Right); }
+    void cancelAngularSpeed_local_X(float Amount) {
+        CancelLocalAxisAngularSpeed(Amount, Engine::Axis::Right);
+    }
     void cancelAngularSpeed_local_Y(float Amount) { CancelLocalAxisAngularSpeed(Amount, Engine::Axis::Up); }
-    void cancelAngularSpeed_local_Z(float Amount) { CancelLocalAxisAngularSpeed(Amount, Engine::Axis::Forward); }
+    void cancelAngularSpeed_local_Z(float Amount) {
+        CancelLocalAxisAngularSpeed(Amount, Engine::Axis::Forward);
+    }
 
     Engine::Ref<Engine::Body> rb;  ///< When unset, the body beside it.
 

@@ -26,12 +26,14 @@ void CustomBodyFriction::OnFirstFrame() {
     } else {
         Log::Error("BodyFriction: bodyCollider is Null");
     }
-    HalvexVehicleController->VehicleEvents.OnGrounded.Subscribe(this, &CustomBodyFriction::resetFrictionMatProperties);
+    HalvexVehicleController->VehicleEvents.OnGrounded.Subscribe(
+        this, &CustomBodyFriction::resetFrictionMatProperties);
 }
 
 void CustomBodyFriction::CustomBodyFrictionLogic(const Contact& contact) {
     const bool isBelow = Object().WorldPose().ToLocal(contact.point).y < 0.0f;
-    SetFriction(HalvexVehicleController->vehicleIsGrounded || isBelow ? LowerBodyFriction : UpperBodyFriction);
+    SetFriction(HalvexVehicleController->vehicleIsGrounded || isBelow ? LowerBodyFriction
+                                                                      : UpperBodyFriction);
 }
 
 void CustomBodyFriction::SetFriction(float friction) {

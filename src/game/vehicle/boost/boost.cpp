@@ -8,8 +8,10 @@ using Corvane::HalvexVehicleController;
 namespace Mirel::Utility {
 
 void Boost::BoostEvents::Describe(Type<BoostEvents>& type) {
-    type.Field("OnBoostStartEvent", &BoostEvents::OnBoostStartEvent).Tooltip("Event triggered when the boost starts.");
-    type.Field("OnBoostEndEvent", &BoostEvents::OnBoostEndEvent).Tooltip("Event triggered when the boost ends.");
+    type.Field("OnBoostStartEvent", &BoostEvents::OnBoostStartEvent)
+        .Tooltip("Event triggered when the boost starts.");
+    type.Field("OnBoostEndEvent", &BoostEvents::OnBoostEndEvent)
+        .Tooltip("Event triggered when the boost ends.");
 }
 
 void Boost::SetUp(const BoostEvents& events) {
@@ -53,7 +55,8 @@ void Boost::ApplyBoost(float powerFactor) {
     if (!allowBoostInAir && vehicleController && !vehicleController->vehicleIsGrounded) return;
 
     float power = boostPower * powerFactor;
-    if (maxSpeed > 0.0f && glm::length(vehicleRigidbody->Velocity()) >= maxSpeed) power *= overSpeedBoostMultiplier;
+    if (maxSpeed > 0.0f && glm::length(vehicleRigidbody->Velocity()) >= maxSpeed)
+        power *= overSpeedBoostMultiplier;
     vehicleRigidbody->AddForce(Direction() * power);
 }
 

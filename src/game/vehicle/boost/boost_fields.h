@@ -24,7 +24,8 @@ void DescribeForce(Engine::Type<T>& type) {
 
 template <class T>
 void DescribeLimits(Engine::Type<T>& type) {
-    type.Field("maxSpeed", &Boost::maxSpeed).Tooltip("Maximum speed limit for the boost. Set to 0 to ignore.");
+    type.Field("maxSpeed", &Boost::maxSpeed)
+        .Tooltip("Maximum speed limit for the boost. Set to 0 to ignore.");
     type.Field("overSpeedBoostMultiplier", &Boost::overSpeedBoostMultiplier)
         .Range(0, 1)
         .Tooltip("Multiplier applied to boost power when speed is above Max Speed.");

@@ -10,20 +10,31 @@ namespace Mirel::Utility {
 void FloatingAnimation::Describe(Type<FloatingAnimation>& type) {
     using Self = FloatingAnimation;
     type.Heading("Floating Settings");
-    type.Field("enableFloating", &Self::enableFloating).Tooltip("Enable floating animation (up and down motion).");
-    type.Field("floatAmplitude", &Self::floatAmplitude).Range(0.1f, 2).Tooltip("Height of the floating motion in units.");
-    type.Field("floatDuration", &Self::floatDuration).Range(0.5f, 5).Tooltip("Duration of one complete float cycle (up and down).");
+    type.Field("enableFloating", &Self::enableFloating)
+        .Tooltip("Enable floating animation (up and down motion).");
+    type.Field("floatAmplitude", &Self::floatAmplitude)
+        .Range(0.1f, 2)
+        .Tooltip("Height of the floating motion in units.");
+    type.Field("floatDuration", &Self::floatDuration)
+        .Range(0.5f, 5)
+        .Tooltip("Duration of one complete float cycle (up and down).");
     type.Field("floatEase", &Self::floatEase).Tooltip("Easing curve for floating motion.");
 
     type.Heading("Rotation Settings");
     type.Field("enableRotation", &Self::enableRotation).Tooltip("Enable rotation animation.");
-    type.Field("rotationDuration", &Self::rotationDuration).Range(0.5f, 10).Tooltip("Duration for one complete 360° rotation.");
+    type.Field("rotationDuration", &Self::rotationDuration)
+        .Range(0.5f, 10)
+        .Tooltip("Duration for one complete 360° rotation.");
     type.Field("rotateX", &Self::rotateX).Tooltip("Rotate on X axis as well for more dynamic motion.");
-    type.Field("rotationDurationX", &Self::rotationDurationX).Range(0.5f, 10).Tooltip("Duration for one complete X-axis rotation.");
+    type.Field("rotationDurationX", &Self::rotationDurationX)
+        .Range(0.5f, 10)
+        .Tooltip("Duration for one complete X-axis rotation.");
 
     type.Heading("Advanced Settings");
-    type.Field("useLocalRotation", &Self::useLocalRotation).Tooltip("Use local space for rotation instead of world space.");
-    type.Field("randomizeStartPosition", &Self::randomizeStartPosition).Tooltip("Add random offset to starting animation position for variety.");
+    type.Field("useLocalRotation", &Self::useLocalRotation)
+        .Tooltip("Use local space for rotation instead of world space.");
+    type.Field("randomizeStartPosition", &Self::randomizeStartPosition)
+        .Tooltip("Add random offset to starting animation position for variety.");
     type.Field("rotationEase", &Self::rotationEase).Tooltip("Ease type for rotation.");
 
     type.Callable("PauseAnimation", &Self::PauseAnimation);
@@ -60,7 +71,8 @@ void FloatingAnimation::InitializeAnimations() {
 }
 
 void FloatingAnimation::SetupFloatingAnimation() {
-    const float height = randomizeStartPosition ? Blend(-floatAmplitude, floatAmplitude, Random::Range(0, 1)) : 0.0f;
+    const float height =
+        randomizeStartPosition ? Blend(-floatAmplitude, floatAmplitude, Random::Range(0, 1)) : 0.0f;
     Object().SetPosition(startPosition + Axis::Up * height);
     floatTween = TweenPosition(Object(), startPosition + Axis::Up * floatAmplitude, floatDuration * 0.5f)
                      .WithEase(floatEase)

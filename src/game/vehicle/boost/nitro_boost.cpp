@@ -20,11 +20,14 @@ void NitroBoost::Describe(Type<NitroBoost>& type) {
     type.Field("activationMode", &NitroBoost::activationMode).Tooltip("Select the mode of activation.");
     BoostFields::DescribeForce(type);
     type.Field("boostDuration", &NitroBoost::boostDuration).Tooltip("The duration of the boost in seconds.");
-    type.Field("boostCooldown", &NitroBoost::boostCooldown).Tooltip("The cooldown time after the boost ends.");
+    type.Field("boostCooldown", &NitroBoost::boostCooldown)
+        .Tooltip("The cooldown time after the boost ends.");
     BoostFields::DescribeLimits(type);
     type.Field("activationKey", &NitroBoost::activationKey).Tooltip("The key used to activate the boost.");
-    type.Field("useMobileInput", &NitroBoost::useMobileInput).Tooltip("Enables mobile input for activating the boost.");
-    type.Field("activationButton", &NitroBoost::activationButton).Tooltip("The UI button used to activate the boost.");
+    type.Field("useMobileInput", &NitroBoost::useMobileInput)
+        .Tooltip("Enables mobile input for activating the boost.");
+    type.Field("activationButton", &NitroBoost::activationButton)
+        .Tooltip("The UI button used to activate the boost.");
     BoostFields::DescribeCurveAndEffects(type);
 }
 
@@ -40,8 +43,8 @@ void NitroBoost::OnPhysicsStep() {
 }
 
 void NitroBoost::HandleBoostInput() {
-    const bool keyCounts =
-        activationMode == ActivationMode::Toggle ? keys.WasPressed(activationKey) : keys.IsHeld(activationKey);
+    const bool keyCounts = activationMode == ActivationMode::Toggle ? keys.WasPressed(activationKey)
+                                                                    : keys.IsHeld(activationKey);
     const bool isAsked = keyCounts || (useMobileInput && activationButton && activationButton->isPressed);
 
     if (isAsked && CanBoost()) {

@@ -14,11 +14,13 @@ void NitroPickup::Describe(Type<NitroPickup>& type) {
     type.Field("boostDuration", &NitroPickup::boostDuration).Tooltip("Duration of the boost in seconds.");
     type.Field("respawns", &NitroPickup::respawns)
         .Tooltip("If true, the pickup will respawn after a delay. If false, it is destroyed.");
-    type.Field("respawnTime", &NitroPickup::respawnTime).Tooltip("Time in seconds before the pickup respawns.");
+    type.Field("respawnTime", &NitroPickup::respawnTime)
+        .Tooltip("Time in seconds before the pickup respawns.");
     type.Heading("Visuals & Audio");
     type.Field("visualModel", &NitroPickup::visualModel)
         .Tooltip("The visual model of the pickup (to hide when collected).");
-    type.Field("pickupEffect", &NitroPickup::pickupEffect).Tooltip("Particle effect to spawn when collected.");
+    type.Field("pickupEffect", &NitroPickup::pickupEffect)
+        .Tooltip("Particle effect to spawn when collected.");
     type.Field("pickupSound", &NitroPickup::pickupSound).Tooltip("Sound to play when collected.");
     type.Field("soundVolume", &NitroPickup::soundVolume).Range(0, 1).Tooltip("Volume of the pickup sound.");
 }

@@ -17,9 +17,10 @@ void HalvexVehicleController::AddAcceleration(float throttle) {
     const float speed = localVehicleVelocity.z;
     const float speedShare = std::abs(speed / MaxSpeed);
     const bool isBraking = (drive > 0.0f && speed < 0.0f) || (drive < 0.0f && speed > 0.0f);
-    const float change = isBraking ? drive * Acceleration * (1.0f + speedShare) * Time::PhysicsStep
-                                   : AccelerationCurve.Evaluate(speedShare) *
-                                         glm::clamp(Acceleration * drive * Time::PhysicsStep, -MaxSpeed, MaxSpeed);
+    const float change = isBraking
+                             ? drive * Acceleration * (1.0f + speedShare) * Time::PhysicsStep
+                             : AccelerationCurve.Evaluate(speedShare) *
+                                   glm::clamp(Acceleration * drive * Time::PhysicsStep, -MaxSpeed, MaxSpeed);
     rb->SetVelocity(rb->Velocity() + Object().Forward() * change);
 }
 

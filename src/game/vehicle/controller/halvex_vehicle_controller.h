@@ -69,10 +69,10 @@ public:
     float driftFactor = 0.2f;         ///< The rear wheels' share of grip on the handbrake.
     float maxDriftAngle = 60.0f;      ///< Beyond it the rear wheels grip again.
     float FrictionCoefficient = 1.0f;
-    float slopeSlideAngle = 30.0f;       ///< On a steeper slope the car slides.
-    bool perWheelSlide = true;           ///< Off: every wheel uses the whole car's side slip.
-    Engine::Curve sideFrictionCurve;     ///< Over side slip, 0 to 1.
-    Engine::Curve forwardFrictionCurve;  ///< Over the wheel's forward speed / MaxSpeed.
+    float slopeSlideAngle = 30.0f;                      ///< On a steeper slope the car slides.
+    bool perWheelSlide = true;                          ///< Off: every wheel uses the whole car's side slip.
+    Engine::Curve sideFrictionCurve;                    ///< Over side slip, 0 to 1.
+    Engine::Curve forwardFrictionCurve;                 ///< Over the wheel's forward speed / MaxSpeed.
     Engine::Ref<Engine::SceneObject> CenterOfMass_air;  ///< A child of the car's root.
     bool AutoCounterSteer = false;
     float DownForce = 5.0f;  ///< m/s² while grounded.

@@ -17,15 +17,16 @@ float SideSlip(const Vec3& localVelocity) {
 
 /// No more than stops a quarter of the car's slide within the step, nor than the car's weight.
 Vec3 Capped(const Vec3& friction, const Vec3& slide, float mass) {
-    const float cap = std::min(glm::length(slide) / Time::PhysicsStep * mass / 4.0f, -Physics::Gravity().y * mass);
+    const float cap =
+        std::min(glm::length(slide) / Time::PhysicsStep * mass / 4.0f, -Physics::Gravity().y * mass);
     return glm::length(friction) > cap ? Normalized(friction) * cap : friction;
 }
 
 }  // namespace
 
 void HalvexVehicleController::AddLateralFriction_2(const Vec3& hardPoint, const SceneObject& wheel,
-                                                   const CastHit& hit, bool grounded, float factor, float load,
-                                                   std::size_t index) {
+                                                   const CastHit& hit, bool grounded, float factor,
+                                                   float load, std::size_t index) {
     if (!grounded) return;
 
     const Vec3 velocity = wheel.ToLocalDirection(rb->PointVelocity(hardPoint));

@@ -22,7 +22,8 @@ bool HalvexVehicleController::AddSuspensionForce_2(const Vec3& hardPoint, std::s
     const float compression = Clamp01((SpringMargin() + MaxSpringDistance - hit->distance) / SpringTravel());
     const float previous = std::exchange(offset_Prev[index], compression);
     wheelCompressions[index] = compression;
-    suspensionForce[index] = compression * compression * springForce + DamperForce(compression, previous, *hit);
+    suspensionForce[index] =
+        compression * compression * springForce + DamperForce(compression, previous, *hit);
     rb->AddForceAt(Project(hit->normal, up) * suspensionForce[index], hardPoint);
     return true;
 }

@@ -33,8 +33,9 @@ void AudioSystem::OnFrame() {
     engineSound->volume = MoveTowards(engineSound->volume, onThrottle ? 1.0f : 0.5f, Time::Delta());
 
     if (car.vehicleIsGrounded) {
-        const bool isHeld = glm::length(car.localVehicleVelocity) < 5.0f && std::abs(car.handbrakeInput) > 0.1f;
-        onThrottle && isHeld ? RevFreely(true) : MovePitch(PitchForSpeed(), 2.0f);
+        const bool isHeld =
+            glm::length(car.localVehicleVelocity) < 5.0f && std::abs(car.handbrakeInput) > 0.1f;
+        onThrottle&& isHeld ? RevFreely(true) : MovePitch(PitchForSpeed(), 2.0f);
     } else {
         onThrottle ? RevFreely(gearSystem->currentGear <= 1) : MovePitch(PitchForSpeed(), 1.0f);
     }
@@ -43,7 +44,8 @@ void AudioSystem::OnFrame() {
 float AudioSystem::PitchForSpeed() const {
     const std::vector<int>& speeds = gearSystem->gearSpeeds;
     const auto gear = static_cast<std::size_t>(std::max(gearSystem->currentGear, 0));
-    const float bandTop = gear < speeds.size() ? static_cast<float>(speeds[gear]) : HalvexVehicleController->MaxSpeed;
+    const float bandTop =
+        gear < speeds.size() ? static_cast<float>(speeds[gear]) : HalvexVehicleController->MaxSpeed;
     return Blend(minPitch, maxPitch, std::abs(gearSystem->VehicleSpeed) / bandTop);
 }
 

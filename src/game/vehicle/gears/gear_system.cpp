@@ -28,8 +28,8 @@ void GearSystem::OnFirstFrame() {
 
 void GearSystem::OnFrame() {
     const Vec3& velocity = vehicleController->localVehicleVelocity;
-    VehicleSpeed =
-        glm::length(vehicleController->vehicleIsGrounded ? velocity : ProjectOnPlane(velocity, Object().Up()));
+    VehicleSpeed = glm::length(
+        vehicleController->vehicleIsGrounded ? velocity : ProjectOnPlane(velocity, Object().Up()));
 
     const auto isExceeded = [this](int threshold) { return VehicleSpeed > static_cast<float>(threshold); };
     const auto exceeded = std::ranges::find_if_not(gearSpeeds, isExceeded) - gearSpeeds.begin();

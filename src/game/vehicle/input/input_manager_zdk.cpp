@@ -84,8 +84,10 @@ void InputManager_ZDK::OnFrame() {
 }
 
 void InputManager_ZDK::SetActionsEnabled(bool enabled) const {
-    for (const ActionReference* reference : {&steerAction, &accelerateAction, &brakeAction, &handbrakeAction}) {
-        if (const Ref<InputAction> action = reference->Action()) enabled ? action->Enable() : action->Disable();
+    for (const ActionReference* reference :
+         {&steerAction, &accelerateAction, &brakeAction, &handbrakeAction}) {
+        if (const Ref<InputAction> action = reference->Action())
+            enabled ? action->Enable() : action->Disable();
     }
 }
 

@@ -8,7 +8,9 @@
 namespace Corvane {
 
 /// Passes on the presses and releases of the UI element that it sits on.
-class PointerHandler : public Engine::Component, public Engine::IPointerDownHandler, public Engine::IPointerUpHandler {
+class PointerHandler : public Engine::Component,
+                       public Engine::IPointerDownHandler,
+                       public Engine::IPointerUpHandler {
 public:
     void OnPointerDown(const Engine::PointerEvent&) override {
         if (onPointerDown) onPointerDown();

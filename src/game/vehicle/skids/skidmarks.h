@@ -35,7 +35,8 @@ public:
     /// Continues the strip that ends at `lastIndex`, or starts one if that is no section or is far away.
     /// Gives the `lastIndex` for the next call.
     int AddSkidMark(const Engine::Vec3& pos, const Engine::Vec3& normal, float opacity, int lastIndex);
-    int AddSkidMark(const Engine::Vec3& pos, const Engine::Vec3& normal, Engine::Color32 colour, int lastIndex);
+    int AddSkidMark(const Engine::Vec3& pos, const Engine::Vec3& normal, Engine::Color32 colour,
+                    int lastIndex);
 
     Engine::AssetRef<Engine::Material> skidmarksMaterial;
     float SkidmarkWidth = 0.5f;  ///< Metres.
