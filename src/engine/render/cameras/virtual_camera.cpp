@@ -1,0 +1,52 @@
+#include "engine/render/cameras/virtual_camera.h"
+
+#include "engine/render/cameras/camera_body.h"
+#include "engine/render/cameras/camera_noise.h"
+#include "engine/scene/game_time.h"
+
+namespace Engine {
+
+void VirtualCamera::Describe(Type<VirtualCamera>& type) {
+    type.Field("priority", &VirtualCamera::priority).Tooltip("The highest is the one shown.");
+    type.Field("follow", &VirtualCamera::follow);
+    type.Field("lookAt", &VirtualCamera::lookAt);
+    type.Field("fieldOfView", &VirtualCamera::fieldOfView).Range(10.0f, 120.0f);
+}
+
+Ref<VirtualCamera> VirtualCamera::Foremost() {
+    Ref<VirtualCamera> foremost;
+    for (const Ref<VirtualCamera>& camera : running_) {
+        if (camera && camera->IsRunning() && (!foremost || camera->priority >= foremost->priority)) foremost = camera;
+    }
+    return foremost;
+}
+
+Shot VirtualCamera::Advance(float seconds) {
+    Shot shot = Compose(seconds);
+    const Ref<CameraNoise> noise = Object().Get<CameraNoise>();
+    if (noise && noise->IsRunning()) noise->Shake(shot, seconds);
+    return shot;
+}
+
+Shot VirtualCamera::Compose(float seconds) {
+    const Ref<CameraBody> body = Object().Get<CameraBody>();
+    if (!body || !body->IsRunning() || !follow) {
+        const Pose pose = Object().DrawnPose();
+        const Quat rotation = lookAt ? LookRotation(lookAt->DrawnPose().position - pose.position) : pose.rotation;
+        return {pose.position, rotation, fieldOfView};
+    }
+
+    const Pose target = follow->DrawnPose();
+    if (follow != followed_ || Time::Frame() > followedInFrame_ + 1) body->Cut(target);
+    followed_ = follow;
+    followedInFrame_ = Time::Frame();
+
+    const CameraBody::Placement placement = body->Follow(target, seconds);
+    const Vec3 position = target.position + placement.offset;
+    const Vec3 aim = (lookAt ? lookAt->DrawnPose() : target).position + placement.aimOffset;
+    const Shot shot{position, LookRotation(aim - position), fieldOfView + placement.widening};
+    Object().SetPositionAndRotation(shot.position, shot.rotation);
+    return shot;
+}
+
+}  // namespace Engine
