@@ -25,8 +25,9 @@ protected:
     }
 
     /// `poseAt` says where the car is after so many seconds; `check` runs after each frame.
-    void Drive(float seconds, int rate, const std::function<Pose(float)>& poseAt,
-               const std::function<void()>& check = [] {}) {
+    void Drive(
+        float seconds, int rate, const std::function<Pose(float)>& poseAt,
+        const std::function<void()>& check = [] {}) {
         const float frameSeconds = 1.0f / static_cast<float>(rate);
         for (int frame = 1; frame <= RoundToInt(seconds / frameSeconds); ++frame) {
             Car().SetLocalPose(poseAt(static_cast<float>(frame) * frameSeconds));
@@ -56,10 +57,13 @@ TEST_F(VirtualCameras, TheChaseStaysCloseLevelAndSteadyThroughATumblingJump) {
 }
 
 TEST_F(VirtualCameras, TheChaseLooksAlongSlopesAndStaysBehindAReversingCar) {
-    for (const auto& [slope, speed] : {std::pair{25.0f, 60.0f}, {-25.0f, 60.0f}, {-25.0f, 0.0f}, {0.0f, -20.0f}}) {
+    for (const auto& [slope, speed] :
+         {std::pair{25.0f, 60.0f}, {-25.0f, 60.0f}, {-25.0f, 0.0f}, {0.0f, -20.0f}}) {
         Begin();
         const Quat attitude = FromEuler({-slope, 0, 0});
-        Drive(3.0f, 50, [&, speed = speed](float t) { return Pose{attitude * Axis::Forward * speed * t, attitude}; });
+        Drive(3.0f, 50, [&, speed = speed](float t) {
+            return Pose{attitude * Axis::Forward * speed * t, attitude};
+        });
         EXPECT_LT(Angle(Eye().Forward(), Car().Forward()), 16.0f) << slope;
         EXPECT_GT(glm::dot(Offset(), Car().Up()), 1.5f) << slope;
     }

@@ -22,7 +22,9 @@ public:
 
 protected:
     /// Degrees to the right of the z axis, seen from above.
-    static float HeadingOf(const Vec3& direction) { return std::atan2(direction.x, direction.z) * DegreesPerRadian; }
+    static float HeadingOf(const Vec3& direction) {
+        return std::atan2(direction.x, direction.z) * DegreesPerRadian;
+    }
 };
 
 }  // namespace Engine

@@ -59,11 +59,12 @@ CameraBody::Placement ChaseBody::Follow(const Pose& target, float seconds) {
     const Quat way = FromEuler({-motion_.slope * slopeShare, motion_.heading, 0.0f});
     const Vec3 lag = Axis::Up * motion_.heightLag;
     const float pace = Clamp01(motion_.speed / fullSpeed);
-    return {way * (followOffset - Axis::Forward * pullBack * pace) + lag, way * aimOffset + lag, widening * pace};
+    return {way * (followOffset - Axis::Forward * pullBack * pace) + lag, way * aimOffset + lag,
+            widening * pace};
 }
 
 bool ChaseBody::IsTeleport(const Vec3& position, float seconds) const {
-    constexpr float Slack = 2.0f;            // Metres.
+    constexpr float Slack = 2.0f;             // Metres.
     constexpr float SpeedInReserve = 130.0f;  // A target may be set going at full speed.
     return !(glm::distance(position, motion_.position) <= Slack + (motion_.speed + SpeedInReserve) * seconds);
 }
@@ -75,7 +76,9 @@ void ChaseBody::Steer(const Quat& attitude, const Vec3& velocity, float seconds)
     const float byFacing = (1.0f - byTravel) * Uprightness(attitude);
     const Vec3 facing = attitude * Axis::Forward;
 
-    const auto turnTo = [&](const Vec3& way) { return std::remainder(HeadingOf(way) - motion_.heading, 360.0f); };
+    const auto turnTo = [&](const Vec3& way) {
+        return std::remainder(HeadingOf(way) - motion_.heading, 360.0f);
+    };
     const float turn = byTravel * turnTo(velocity) + byFacing * turnTo(facing);
     motion_.heading = std::remainder(motion_.heading + turn * CatchUp(turnDamping, seconds), 360.0f);
 

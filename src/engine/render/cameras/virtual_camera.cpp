@@ -16,7 +16,8 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
 Ref<VirtualCamera> VirtualCamera::Foremost() {
     Ref<VirtualCamera> foremost;
     for (const Ref<VirtualCamera>& camera : running_) {
-        if (camera && camera->IsRunning() && (!foremost || camera->priority >= foremost->priority)) foremost = camera;
+        if (camera && camera->IsRunning() && (!foremost || camera->priority >= foremost->priority))
+            foremost = camera;
     }
     return foremost;
 }
@@ -32,7 +33,8 @@ Shot VirtualCamera::Compose(float seconds) {
     const Ref<CameraBody> body = Object().Get<CameraBody>();
     if (!body || !body->IsRunning() || !follow) {
         const Pose pose = Object().DrawnPose();
-        const Quat rotation = lookAt ? LookRotation(lookAt->DrawnPose().position - pose.position) : pose.rotation;
+        const Quat rotation =
+            lookAt ? LookRotation(lookAt->DrawnPose().position - pose.position) : pose.rotation;
         return {pose.position, rotation, fieldOfView};
     }
 
