@@ -12,6 +12,7 @@ class Camera;
 class Environment;
 class MeshRenderer;
 class ParticleSystem;
+class VirtualCamera;
 
 /// All that there is to see, in the order it was enabled, so that drawing never searches the scene.
 class Stage : public Module<Stage> {
@@ -25,7 +26,7 @@ private:
     template <class... Kinds>
     using Lists = std::tuple<std::vector<Kinds*>...>;
 
-    Lists<Camera, Environment, MeshRenderer, ParticleSystem> lists_;
+    Lists<Camera, Environment, MeshRenderer, ParticleSystem, VirtualCamera> lists_;
 };
 
 /// Base of a component `T` that is on the Stage while it runs.

@@ -15,9 +15,8 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
 
 Ref<VirtualCamera> VirtualCamera::Foremost() {
     Ref<VirtualCamera> foremost;
-    for (const Ref<VirtualCamera>& camera : running_) {
-        if (camera && camera->IsRunning() && (!foremost || camera->priority >= foremost->priority))
-            foremost = camera;
+    for (VirtualCamera* camera : Stage::All<VirtualCamera>()) {
+        if (camera->IsRunning() && (!foremost || camera->priority >= foremost->priority)) foremost = camera;
     }
     return foremost;
 }

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/render/cameras/shot.h"
-#include "engine/scene/component.h"
+#include "engine/render/stage.h"
 
 namespace Engine {
 
 /// A point of view for the CameraDirector to show. A ChaseBody or OrbitalBody beside it moves it;
 /// without one it stays where its object is put.
-class VirtualCamera : public Component {
+class VirtualCamera : public Staged<VirtualCamera> {
 public:
     static void Describe(Type<VirtualCamera>& type);
 
@@ -25,12 +23,7 @@ public:
     float fieldOfView = 60.0f;  ///< Vertical, in degrees.
 
 private:
-    void OnEnabled() override { running_.emplace_back(this); }
-    void OnDisabled() override { std::erase(running_, Ref(this)); }
-
     Shot Compose(float seconds);
-
-    static inline std::vector<Ref<VirtualCamera>> running_;
 
     Ref<SceneObject> followed_;
     std::uint64_t followedInFrame_ = 0;
