@@ -1,0 +1,12 @@
+#pragma once
+
+#include "synth/samples.h"
+
+namespace Synth {
+
+Samples Pickup();
+Samples Count();
+Samples Go();
+Samples Win();
+
+}  // namespace Synth
