@@ -19,6 +19,7 @@ RuntimeSettings SettingsOf(const Application& application) {
     RuntimeSettings settings;
     settings.assets = ShippedAssets();
     settings.dataFolder = UserDataFolder(application.dataFolderName);
+    settings.service = ServiceSettings::FromEnvironment();
     settings.registrations = application.registrations;
     settings.seed = std::random_device{}();
     settings.audioOutput = AudioOutput::Speakers;

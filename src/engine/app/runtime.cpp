@@ -14,6 +14,7 @@
 #include "engine/scene/display.h"
 #include "engine/scene/routines/routine_runner.h"
 #include "engine/scene/scenes.h"
+#include "engine/services/services.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/register_ui.h"
 #include "engine/ui/ui.h"
@@ -39,6 +40,7 @@ struct Runtime::Modules {
           random(settings.seed),
           assets(settings.assets),
           audio(settings.audioOutput),
+          services(settings.dataFolder, settings.service),
           world(settings.mode) {}
 
     TypeRegistry types;
@@ -54,12 +56,14 @@ struct Runtime::Modules {
     Physics physics;
     RoutineRunner routines;
     Ui ui;
+    Services services;
     World world;
     Scenes scenes;
 
     void DeliverEvents() {
         input.Deliver();
         ui.DeliverInput();
+        services.Deliver();
     }
 
     void StepPhysics() {
@@ -104,6 +108,7 @@ void Runtime::RunFrame(float realSeconds, const std::function<void()>& draw) {
 
 void Runtime::WaitForWorkers() {
     modules_->scenes.WaitForWorkers();
+    modules_->services.WaitForWorkers();
 }
 
 }  // namespace Engine

@@ -11,6 +11,7 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/types/type_registry.h"
 #include "engine/scene/world.h"
+#include "engine/services/service_settings.h"
 
 namespace Engine {
 
@@ -18,6 +19,7 @@ namespace Engine {
 struct RuntimeSettings {
     AssetFolders assets;
     std::filesystem::path dataFolder;  ///< Where the player's data lives.
+    ServiceSettings service;
     std::vector<Registration> registrations;
     std::uint64_t seed = 1;
     AudioOutput audioOutput = AudioOutput::None;

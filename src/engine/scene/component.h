@@ -56,6 +56,9 @@ protected:
     /// For a set-up that cannot work: logs one error and switches the component off for good.
     void SwitchOffWithError(std::string_view problem);
 
+    /// For one that is needed before its turn in a scene load: creates and enables it now, if that is due.
+    void CreateAheadOfTurn() { Refresh(); }
+
     /// Once, when the object is first active, even if the component is switched off.
     virtual void OnCreated() {}
     virtual void OnEnabled() {}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/core/event.h"
+#include "engine/core/module.h"
+#include "engine/services/answer.h"
+#include "engine/services/cloud/synchronization.h"
+#include "engine/services/service_error.h"
+
+namespace Engine {
+
+class DeviceFile;
+class ServiceLink;
+
+enum class CloudChange { ChangedOnServer, InitialSynchronization, QuotaViolation, AccountChanged };
+
+constexpr auto EnumNames(CloudChange) {
+    return std::array{"ChangedOnServer", "InitialSynchronization", "QuotaViolation", "AccountChanged"};
+}
+
+/// The player's texts by key. Reading and writing use the device's copy, and throw when they fail.
+class CloudStore : public Module<CloudStore> {
+public:
+    /// Empty when there is none.
+    static std::string Read(std::string_view key);
+
+    /// Is on the disk when it returns.
+    static void Write(std::string_view key, std::string_view text);
+
+    /// Never overwrites a write made after this call. The answer follows the notifications.
+    static void Synchronize(Answer<bool> onComplete);
+
+    /// Raised by a synchronisation for another player than the device's last one was for.
+    static Event<const ServiceError&>& OnUserChanged() { return Current().onUserChanged_; }
+    static Event<CloudChange>& OnDataChanged() { return Current().onDataChanged_; }
+
+    CloudStore(DeviceFile& device, ServiceLink& link) : device_(device), link_(link) {}
+
+private:
+    void Begin(Synchronization::Reach reach, const Answer<bool>& onComplete);
+    bool Conclude(Synchronization& synchronization, Synchronization::Reach reach);
+    void Announce(const Synchronization::Outcome& outcome) const;
+
+    DeviceFile& device_;
+    ServiceLink& link_;
+    Event<const ServiceError&> onUserChanged_;
+    Event<CloudChange> onDataChanged_;
+};
+
+}  // namespace Engine

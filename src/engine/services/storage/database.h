@@ -1,0 +1,60 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace Engine {
+
+/// One connection to a database file, for one thread at a time. A write is on the disk when it
+/// returns; whatever fails throws.
+class Database {
+public:
+    using Value = std::variant<std::int64_t, std::string_view>;
+
+    /// How many milliseconds to wait for another connection's lock. Another thread may shorten it.
+    using Patience = std::atomic<int>;
+    static constexpr int UsualPatience = 2000;
+
+    struct Row {
+        std::int64_t Integer(std::size_t column) const;
+
+        std::vector<std::string> texts;
+    };
+
+    /// A missing file is created with the tables of `schema`. A damaged file is renamed
+    /// and a new one begun. `patience` must outlive the connection.
+    Database(const std::filesystem::path& file, const char* schema, Patience& patience);
+
+    /// Runs one statement, with the values in place of its parameters.
+    std::vector<Row> Run(const char* sql, std::initializer_list<Value> values = {});
+
+    /// The first column of the first row; empty when there is none.
+    std::string Text(const char* sql, std::initializer_list<Value> values = {});
+
+    /// All of `work` takes effect, or none.
+    void Transact(const std::function<void()>& work);
+
+private:
+    struct Damage : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
+
+    void Open(const char* schema, Patience& patience);
+    void SetAside() const;
+    void Check(int result) const;
+
+    std::filesystem::path file_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,91 @@
+#include "engine/services/storage/service_link.h"
+
+#include "engine/scene/game_time.h"
+#include "engine/services/storage/attempt.h"
+
+namespace Engine {
+namespace {
+
+constexpr int PatienceWhenQuitting = 200;
+
+constexpr const char* Schema = R"(
+    CREATE TABLE IF NOT EXISTS entries (
+        player TEXT, key TEXT, text TEXT NOT NULL, written_at INTEGER NOT NULL, stamp TEXT NOT NULL,
+        device TEXT NOT NULL, PRIMARY KEY (player, key));
+    CREATE TABLE IF NOT EXISTS superseded (
+        player TEXT NOT NULL, key TEXT NOT NULL, text TEXT NOT NULL, written_at INTEGER NOT NULL,
+        stamp TEXT PRIMARY KEY);
+    CREATE TABLE IF NOT EXISTS scores (
+        id INTEGER PRIMARY KEY, board TEXT NOT NULL, player TEXT NOT NULL, value INTEGER NOT NULL,
+        tag TEXT NOT NULL, reported_at INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS scores_by_board ON scores (board, player);
+)";
+
+}  // namespace
+
+ServiceLink::~ServiceLink() {
+    if (!worker_.joinable()) return;
+    patience_ = PatienceWhenQuitting;
+    {
+        const std::lock_guard lock(mutex_);
+        quitting_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+}
+
+void ServiceLink::Ask(Work work, Finish finish) {
+    const std::lock_guard lock(mutex_);
+    requests_.push_back({std::move(work), std::move(finish), Time::Frame()});
+    if (!worker_.joinable()) worker_ = std::thread(&ServiceLink::Serve, this);
+    changed_.notify_all();
+}
+
+void ServiceLink::AnswerLater(std::function<void()> answer) {
+    Ask({}, [answer = std::move(answer)](const ServiceError&) { answer(); });
+}
+
+void ServiceLink::Serve() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [this] { return quitting_ || doneCount_ < requests_.size(); });
+        if (doneCount_ == requests_.size()) return;
+
+        // A deque's elements stay in place while the main thread adds and takes at its ends.
+        Request& request = requests_[doneCount_];
+        lock.unlock();
+        if (request.work) request.error = Attempt([&] { CarryOut(request.work); });
+        lock.lock();
+
+        ++doneCount_;
+        changed_.notify_all();
+        if (quitting_ && request.error) return;
+    }
+}
+
+// The file is opened for each request, since it may come, go or be replaced while the game runs.
+void ServiceLink::CarryOut(const Work& work) {
+    if (folder_ == Folder::Own) std::filesystem::create_directories(file_.parent_path());
+    Database service(file_, Schema, patience_);
+    work(service);
+}
+
+void ServiceLink::Deliver() {
+    while (const std::optional<Request> request = TakeAnswered()) request->finish(request->error);
+}
+
+std::optional<ServiceLink::Request> ServiceLink::TakeAnswered() {
+    const std::lock_guard lock(mutex_);
+    if (doneCount_ == 0 || requests_.front().frame == Time::Frame()) return {};
+    Request request = std::move(requests_.front());
+    requests_.pop_front();
+    --doneCount_;
+    return request;
+}
+
+void ServiceLink::WaitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return doneCount_ == requests_.size(); });
+}
+
+}  // namespace Engine

@@ -1,0 +1,163 @@
+#include "game/player/save/data_manager.h"
+
+#include "engine/services/cloud/cloud_store.h"
+#include "game/player/leaderboard/leaderboard_manager.h"
+#include "game/player/register_player.h"
+#include "game/player/save/local_save_backend.h"
+#include "support/failing_writes.h"
+#include "support/shared_service.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr const char* Key = "game_save_data";
+
+class DataManagerTest : public Testing::SharedService {
+protected:
+    DataManagerTest() : SharedService({&RegisterPlayer}) {}
+
+    static DataManager& Data() { return *DataManager::Instance(); }
+    static GameSaveData& Record() { return Data().CurrentData(); }
+};
+
+TEST_F(DataManagerTest, TracksTheTwoBestsApart) {
+    EXPECT_EQ(Record().GetBestTime(3), -1.0f);
+    EXPECT_EQ(CloudStore::Read(Key), "");
+    EXPECT_TRUE(Data().RecordLevelCompletion(3, 75.43f, 2));
+    EXPECT_EQ(game.log.Count("[DataManager] Level 3 completed - Time: 75.43s, Respawns: 2, New Best: True"),
+              1);
+    EXPECT_EQ(game.log.Count("Starting synchronization"), 1);
+    EXPECT_TRUE(Data().RecordLevelCompletion(3, 80.0f, 0));
+    EXPECT_FALSE(Data().RecordLevelCompletion(3, 75.43f, 0));
+    Record().GetOrCreateLevelRecord(1);
+    Data().SaveData();
+
+    Start("desk");
+    EXPECT_EQ(Record().GetBestTime(3), 75.43f);
+    EXPECT_EQ(Record().GetBestRespawns(3), 0);
+    EXPECT_EQ(Record().levelRecords[0].completionCount, 3);
+    EXPECT_EQ(Record().levelRecords[0].lastPlayedTimestamp, now);
+    EXPECT_EQ(Record().GetBestTime(1), -1.0f);
+    EXPECT_EQ(Record().GetBestRespawns(1), -1);
+    EXPECT_TRUE(Data().HasCompletedLevel(3));
+    EXPECT_FALSE(Data().HasCompletedLevel(1));
+}
+
+TEST_F(DataManagerTest, CountersStopAtTheTop) {
+    CloudStore::Write(
+        Key, R"({"totalRacesCompleted": 2147483647, "levelRecords": [{"completionCount": 2147483647}]})");
+    Data().RecordLevelCompletion(0, 1.0f, 0);
+    EXPECT_EQ(Record().totalRacesCompleted, 2147483647);
+    EXPECT_EQ(Record().levelRecords[0].completionCount, 2147483647);
+}
+
+TEST_F(DataManagerTest, ProgressAndTheUnlockSavedJustAfterReachAnotherDevice) {
+    Data().RecordLevelCompletion(1, 40.0f, 0);
+    Record().highestUnlockedLevel = 2;
+    Data().SaveData();
+    game.RunFor(0.1f);
+    EXPECT_EQ(Record().highestUnlockedLevel, 2);
+
+    Start("laptop");
+    EXPECT_EQ(Record().highestUnlockedLevel, 1);
+    game.RunFor(0.1f);
+    EXPECT_EQ(Record().highestUnlockedLevel, 2);
+    EXPECT_EQ(Record().GetBestTime(1), 40.0f);
+    EXPECT_EQ(game.log.Count("External data changed. Reason: InitialSynchronization"), 1);
+}
+
+TEST_F(DataManagerTest, WithCloudSyncOffOnlyADirectCallSynchronizes) {
+    Data().enableCloudSync = false;
+    Data().RecordLevelCompletion(1, 40.0f, 0);
+    game.RunFor(0.1f);
+    EXPECT_EQ(game.log.Count("Starting synchronization"), 0);
+
+    std::vector<std::string> calls;
+    Data().OnDataLoaded.Subscribe(this, [&] { calls.push_back("loaded"); });
+    Data().OnSyncComplete.Subscribe(this, [&](bool) { calls.push_back("complete"); });
+    Data().Synchronize({this, [&](bool success) { calls.push_back(fmt::to_string(success)); }});
+    game.RunFor(0.1f);
+    EXPECT_THAT(calls, ElementsAre("loaded", "complete", "true"));
+}
+
+TEST_F(DataManagerTest, AnAnswerForADestroyedManagerIsDropped) {
+    Data().enableCloudSync = false;
+    // While a frame is drawn, so that the manager is gone before any answer is delivered.
+    game.runtime->RunFrame(0.0f, [this] {
+        Data().Synchronize({this, [](bool) { FAIL(); }});
+        Data().Object().Destroy();
+    });
+    game.RunFor(0.1f);
+    EXPECT_EQ(game.log.Count("Synchronization complete"), 0);
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(DataManagerTest, AFailedReloadOrListenerKeepsTheRecord) {
+    Data().RecordLevelCompletion(1, 40.0f, 0);
+    Data().OnDataLoaded.Subscribe(this, [] { throw std::runtime_error("a listener's fault"); });
+    Data().LoadData();
+    CloudStore::Write(Key, "{ torn");
+    Data().LoadData();
+    EXPECT_EQ(Record().GetBestTime(1), 40.0f);
+    EXPECT_THAT(game.Errors(), ElementsAre("[DataManager] Failed to load game data: a listener's fault",
+                                           HasSubstr("[DataManager] Failed to load game data: ")));
+}
+
+TEST_F(DataManagerTest, UnreadableTextIsCopiedBeforeItIsReplaced) {
+    CloudStore::Write(Key, "{ torn");
+    EXPECT_TRUE(Record() == GameSaveData{});
+
+    Database device(game.settings.dataFolder / "device.db", "", patience);
+    device.Run(
+        "CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN new.key LIKE '%unreadable' BEGIN SELECT "
+        "raise(FAIL, 'no'); END");
+    EXPECT_FALSE(Data().SaveData());
+    EXPECT_EQ(CloudStore::Read(Key), "{ torn");
+
+    device.Run("DROP TRIGGER refuse");
+    EXPECT_TRUE(Data().SaveData());
+    EXPECT_TRUE(Data().SaveData());
+    EXPECT_EQ(CloudStore::Read("game_save_data_unreadable"), "{ torn");
+}
+
+TEST_F(DataManagerTest, FailingWritesLeaveTheStoredRecordIntact) {
+    Data().RecordLevelCompletion(1, 40.0f, 0);
+    game.RunFor(0.1f);
+    bool saved = true;
+    {
+        const Testing::FailingWrites fullDisk;
+        Data().RecordLevelCompletion(2, 50.0f, 0);
+        saved = Data().SaveData();
+        game.RunFor(0.1f);
+        Start("desk");
+        Data();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(game.Errors(), AllOf(SizeIs(2), Each(HasSubstr("[DataManager] Failed to save game data: "))));
+    EXPECT_EQ(Record().GetBestTime(1), 40.0f);
+    EXPECT_FALSE(Data().HasCompletedLevel(2));
+    EXPECT_TRUE(Data().SaveData());
+}
+
+TEST_F(DataManagerTest, TheLocalBackendKeepsItsTextApartFromTheCloud) {
+    LocalSaveBackend().Save(Key, "local");
+    Start("desk");
+    EXPECT_EQ(LocalSaveBackend().Load(Key), "local");
+    EXPECT_EQ(CloudStore::Read(Key), "");
+}
+
+TEST(RaceTime, IsRoundedDownToHundredths) {
+    const std::pair<float, const char*> times[] = {
+        {75.43f, "01:15:43"}, {0.0f, "00:00:00"},          {59.999f, "00:59:99"}, {6000.0f, "100:00:00"},
+        {-1.0f, "--:--:--"},  {3.4028235e38f, "--:--:--"}, {NAN, "--:--:--"}};
+    for (const auto& [seconds, text] : times) EXPECT_EQ(DataManager::FormatTime(seconds), text);
+    EXPECT_THAT(DataManager::FormatTime(3e38f), HasSubstr("2147483647:"));
+
+    using Velmora::Managers::LeaderboardManager;
+    EXPECT_EQ(LeaderboardManager::FormatScoreAsTime(75430), "01:15:43");
+    EXPECT_EQ(LeaderboardManager::FormatScoreAsTime(999), "00:00:99");
+    EXPECT_THAT(LeaderboardManager::FormatScoreAsTime(INT64_MIN), HasSubstr("-2147483648:"));
+}
+
+}  // namespace
