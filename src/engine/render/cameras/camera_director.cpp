@@ -6,7 +6,7 @@
 namespace Engine {
 namespace {
 
-Shot Between(const Shot& from, const Shot& to, float factor) {
+Framing Between(const Framing& from, const Framing& to, float factor) {
     return {Blend(from.position, to.position, factor), Blend(from.rotation, to.rotation, factor),
             Blend(from.fieldOfView, to.fieldOfView, factor)};
 }
@@ -23,21 +23,21 @@ void CameraDirector::OnLateFrame() {
     if (!foremost) return;
     if (foremost != live_) SwitchTo(foremost);
 
-    Shot shot = live_->Advance(Time::Delta());
+    Framing framing = live_->Advance(Time::Delta());
     blendLeft_ = blendTime > 0.0f ? Clamp01(blendLeft_ - Time::Delta() / blendTime) : 0.0f;
     if (IsBlending()) {
-        if (leaving_ && leaving_->IsRunning()) leavingShot_ = leaving_->Advance(Time::Delta());
-        shot = Between(shot, leavingShot_, glm::smoothstep(0.0f, 1.0f, blendLeft_));
+        if (leaving_ && leaving_->IsRunning()) leavingFraming_ = leaving_->Advance(Time::Delta());
+        framing = Between(framing, leavingFraming_, glm::smoothstep(0.0f, 1.0f, blendLeft_));
     }
-    shown_ = shot;
-    Object().SetPositionAndRotation(shot.position, shot.rotation);
-    Object().Get<Camera>()->fieldOfView = shot.fieldOfView;
+    shown_ = framing;
+    Object().SetPositionAndRotation(framing.position, framing.rotation);
+    Object().Get<Camera>()->fieldOfView = framing.fieldOfView;
 }
 
 void CameraDirector::SwitchTo(Ref<VirtualCamera> camera) {
     if (shown_) {
         leaving_ = IsBlending() ? nullptr : live_;  // A blend that is cut short goes on from where it stands.
-        leavingShot_ = *shown_;
+        leavingFraming_ = *shown_;
         blendLeft_ = 1.0f;
     }
     live_ = camera;

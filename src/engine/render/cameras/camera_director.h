@@ -19,8 +19,8 @@ private:
 
     Ref<VirtualCamera> live_;
     Ref<VirtualCamera> leaving_;  ///< Goes on moving through the blend, for as long as it runs.
-    Shot leavingShot_;
-    std::optional<Shot> shown_;
+    Framing leavingFraming_;
+    std::optional<Framing> shown_;
     float blendLeft_ = 0.0f;  ///< 1 to 0.
 };
 

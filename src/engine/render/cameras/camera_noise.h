@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/cameras/shot.h"
+#include "engine/render/cameras/framing.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -10,7 +10,7 @@ class CameraNoise : public Component {
 public:
     static void Describe(Type<CameraNoise>& type);
 
-    void Shake(Shot& shot, float seconds);
+    void Shake(Framing& framing, float seconds);
 
     float amplitudeGain = 1.0f;
     float frequencyGain = 1.0f;

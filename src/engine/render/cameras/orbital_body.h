@@ -12,7 +12,8 @@ public:
     void Cut(const Pose& target) override;
     Placement Follow(const Pose& target, float seconds) override;
 
-    /// Degrees round the circle, clockwise from above, from the way the target faced when the shot began.
+    /// Degrees round the circle, clockwise from above, from the way the target faced when the camera went
+    /// live.
     float horizontalAxisValue = 0.0f;
     Vec3 followOffset{0.0f, 3.0f, -8.0f};  ///< Where the camera is at an axis value of 0.
 

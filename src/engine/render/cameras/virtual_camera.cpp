@@ -21,14 +21,14 @@ Ref<VirtualCamera> VirtualCamera::Foremost() {
     return foremost;
 }
 
-Shot VirtualCamera::Advance(float seconds) {
-    Shot shot = Compose(seconds);
+Framing VirtualCamera::Advance(float seconds) {
+    Framing framing = Compose(seconds);
     const Ref<CameraNoise> noise = Object().Get<CameraNoise>();
-    if (noise && noise->IsRunning()) noise->Shake(shot, seconds);
-    return shot;
+    if (noise && noise->IsRunning()) noise->Shake(framing, seconds);
+    return framing;
 }
 
-Shot VirtualCamera::Compose(float seconds) {
+Framing VirtualCamera::Compose(float seconds) {
     const Ref<CameraBody> body = Object().Get<CameraBody>();
     if (!body || !body->IsRunning() || !follow) {
         const Pose pose = Object().DrawnPose();
@@ -45,9 +45,9 @@ Shot VirtualCamera::Compose(float seconds) {
     const CameraBody::Placement placement = body->Follow(target, seconds);
     const Vec3 position = target.position + placement.offset;
     const Vec3 aim = (lookAt ? lookAt->DrawnPose() : target).position + placement.aimOffset;
-    const Shot shot{position, LookRotation(aim - position), fieldOfView + placement.widening};
-    Object().SetPositionAndRotation(shot.position, shot.rotation);
-    return shot;
+    const Framing framing{position, LookRotation(aim - position), fieldOfView + placement.widening};
+    Object().SetPositionAndRotation(framing.position, framing.rotation);
+    return framing;
 }
 
 }  // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/cameras/shot.h"
+#include "engine/render/cameras/framing.h"
 #include "engine/render/stage.h"
 
 namespace Engine {
@@ -15,7 +15,7 @@ public:
     static Ref<VirtualCamera> Foremost();
 
     /// Moves on by that much game time. After a frame without this call it starts afresh.
-    Shot Advance(float seconds);
+    Framing Advance(float seconds);
 
     int priority = 10;
     Ref<SceneObject> follow;
@@ -23,7 +23,7 @@ public:
     float fieldOfView = 60.0f;  ///< Vertical, in degrees.
 
 private:
-    Shot Compose(float seconds);
+    Framing Compose(float seconds);
 
     Ref<SceneObject> followed_;
     std::uint64_t followedInFrame_ = 0;

@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// What a virtual camera wants shown, in world space.
-struct Shot {
+struct Framing {
     Vec3 position;
     Quat rotation;
     float fieldOfView = 60.0f;  ///< Vertical, in degrees.
