@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/render/overlay/overlay_pass.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/painting/canvas_painter.h"
 
 namespace Engine {
 
@@ -14,7 +16,11 @@ public:
     Picture Capture();
 
 private:
+    void DrawScene(const Gl::Viewport& viewport);
+
     Renderer renderer_;
+    CanvasPainter canvases_;
+    OverlayPass overlayPass_;
 };
 
 }  // namespace Engine

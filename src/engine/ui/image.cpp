@@ -4,6 +4,7 @@ namespace Engine {
 
 void Image::Describe(Type<Image>& type) {
     type.RunsInEditor();
+    type.Field("picture", &Image::picture);
     type.Field("fit", &Image::fit).Tooltip("Fit and Cover keep the picture's proportions.");
     type.Field("color", &Image::color);
     type.Field("fillAmount", &Image::fillAmount).Range(0, 1).Tooltip("The share shown, from the left.");

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/render/picture.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
-
-class Picture;
 
 enum class PictureFit { Stretch, Fit, Cover };
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
+#include "engine/core/color.h"
 #include "engine/core/module.h"
 #include "engine/core/ref.h"
 
@@ -9,6 +11,7 @@ namespace Engine {
 
 class Canvas;
 class Widget;
+struct Element;
 
 /// Lays out the canvases and hands them the player's input. All of it runs on real time.
 class Ui : public Module<Ui> {
@@ -28,6 +31,13 @@ public:
     void Remove(Widget& widget);
 
     void DeliverInput();
+
+    /// Laid out afresh, in drawing order. The two below speak of the controls as this found them.
+    std::span<const Element> VisibleElements();
+
+    /// What multiplies a control's colours while it is disabled, pressed or under the mouse.
+    Color TintOf(const Widget& widget) const;
+    bool WearsFocusRing(const Widget& widget) const;
 
 private:
     struct Workings;

@@ -47,10 +47,14 @@ void Texture::Write(glm::ivec2 corner, glm::ivec2 size, const void* pixels) cons
                     pixels);
 }
 
-void Texture::MakeTiling() const {
+void Texture::MakeShrinkable() const {
     Bind();
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+void Texture::MakeTiling() const {
+    MakeShrinkable();
     SetWrap(GL_REPEAT);
 }
 

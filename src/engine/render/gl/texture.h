@@ -20,7 +20,10 @@ public:
     /// Replaces a rectangle with tightly packed rows.
     void Write(glm::ivec2 corner, glm::ivec2 size, const void* pixels) const;
 
-    /// For a picture that tiles a surface: repeats it, and averages it where it is seen small.
+    /// Averages it where it is seen small.
+    void MakeShrinkable() const;
+
+    /// The same for a picture that tiles a surface, which is also repeated.
     void MakeTiling() const;
 
     void Bind(int unit = 0) const;

@@ -42,7 +42,9 @@ void Carousel::Arrange() {
 
     const float pitch = Pitch();
     LayoutRect& strip = view.content->GetOrAdd<LayoutRect>();
-    strip.size.x = WidthOf(*this) + pitch * static_cast<float>(PageCount() - 1);
+    strip.Pin(1, 0.0f, 0.0f);
+    strip.anchorMax.y = 1.0f;
+    strip.size = {WidthOf(*this) + pitch * static_cast<float>(PageCount() - 1), 0.0f};
     view.Arrange();
     for (int i = 0; i < PageCount(); ++i) PlacePage(view.content->Child(i), pitch * static_cast<float>(i));
 }

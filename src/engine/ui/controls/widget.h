@@ -13,14 +13,14 @@ public:
     bool interactable = true;
     bool focusable = true;    ///< By arrow keys, D-pad and stick.
     bool takesFocus = false;  ///< Whenever it appears or turns interactable.
-    Color disabledTint{0.6f, 0.6f, 0.65f, 0.55f};
+    Color disabledTint{0.7f, 0.7f, 0.75f, 0.65f};
 
     // The player's input, which reaches only a control that is interactable.
 
     /// A click, a tap, Enter or the pad's south button.
     virtual void Press() {}
 
-    /// A pointer hovers or holds on at a point of the control's own rectangle.
+    /// A pointer that holds it, or any while it holds all input, is at a point of its own rectangle.
     virtual void PointAt(Vec2 /*point*/, bool /*isHeld*/) {}
 
     /// An arrow, with y upwards. False leaves it to move the focus.

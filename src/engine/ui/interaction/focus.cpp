@@ -53,8 +53,8 @@ bool Focus::HasCandidates() const {
            std::ranges::any_of(candidates_, [](const auto& known) { return known.widget->focusable; });
 }
 
-bool Focus::IsPressing() const {
-    return std::ranges::any_of(PressControls, Input::IsHeld);
+bool Focus::IsPressing(const Widget& widget) const {
+    return holder_.Get() == &widget && std::ranges::any_of(PressControls, Input::IsHeld);
 }
 
 void Focus::Update(const ElementList& elements) {

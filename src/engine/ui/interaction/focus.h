@@ -22,7 +22,7 @@ public:
 
     /// The ring is for keys: it hides from a click or a touch until the next key.
     bool IsRingShown() const { return isRingShown_; }
-    bool IsPressing() const;
+    bool IsPressing(const Widget& widget) const;
 
     /// Settles who has the focus, then carries out this frame's keys.
     void Update(const ElementList& elements);

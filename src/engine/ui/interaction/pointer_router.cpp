@@ -86,8 +86,8 @@ void PointerRouter::Move(const PointerEvent& event) {
     const auto grip = std::ranges::find(grips_, event.pointer, &Grip::pointer);
     if (grip != grips_.end()) {
         Drag(*grip, event.position);
-    } else {
-        PointAt(Target(event.position).owner, event.position, false);
+    } else if (const Ref<Widget> focused = focus_.Holder(); focused && focused->HoldsAllInput()) {
+        PointAt(focused, event.position, false);
     }
 }
 
