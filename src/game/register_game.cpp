@@ -1,6 +1,8 @@
 #include "game/register_game.h"
 
 #include "game/player/register_player.h"
+#include "game/race/register_race.h"
+#include "game/tutorial/register_tutorial.h"
 #include "game/vehicle/register_vehicle.h"
 #include "ledrin/register_ledrin.h"
 
@@ -8,4 +10,6 @@ void RegisterGame(Engine::TypeRegistry& types) {
     RegisterVehicle(types);
     Ledrin::RegisterLedrin(types);
     RegisterPlayer(types);
+    RegisterRace(types);
+    RegisterTutorial(types);
 }

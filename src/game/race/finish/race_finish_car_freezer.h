@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Engine {
+class Body;
+}
+namespace Corvane {
+class HalvexVehicleController;
+}
+
+/// At the finish, takes the car out of the driver's hands and eases it to rest.
+class RaceFinishCarFreezer : public Engine::Component {
+public:
+    static void Describe(Engine::Type<RaceFinishCarFreezer>& type);
+
+    float initialSpeedFactor = 0.2f;
+    float freezeDuration = 2.5f;  ///< Seconds of game time.
+    Engine::Ref<Corvane::HalvexVehicleController> vehicleController;
+
+private:
+    void OnFirstFrame() override;
+    void OnRaceFinished();
+
+    Engine::Ref<Engine::Body> carRb;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace Engine {
+class Button;
+class Label;
+}  // namespace Engine
+
+namespace Corvane {
+
+/// The level-complete panel. Each time it is shown it fills itself from the latest completion.
+class FinishLevelUI : public Engine::Component {
+public:
+    static void Describe(Engine::Type<FinishLevelUI>& type);
+
+    Engine::Ref<Engine::Label> timeText;
+    Engine::Ref<Engine::Label> respawnText;
+    Engine::Ref<Engine::Label> bestTimeText;
+    Engine::Ref<Engine::Label> bestRespawnsText;
+    Engine::Ref<Engine::SceneObject> newBestIndicator;
+    Engine::Ref<Engine::Button> restartButton;
+    Engine::Ref<Engine::Button> menuButton;
+    Engine::Ref<Engine::Button> nextLevelButton;
+    std::string menuSceneName = "Menu";  ///< Used only when the scene has no RaceFinishHandler.
+
+private:
+    void OnEnabled() override { UpdateUI(); }
+    void OnFirstFrame() override;
+
+    void UpdateUI();
+    void UpdateBestRecords();
+    void UpdateNextLevelButton();
+    void OnRestartClicked();
+    void OnMenuClicked();
+    void OnNextLevelClicked();
+};
+
+}  // namespace Corvane

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/scene/types/type_registry.h"
+
+void RegisterRace(Engine::TypeRegistry& types);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Engine {
+class Body;
+}
+namespace Mirel::Utility {
+class ZarkoNitroBoost;
+}
+
+/// On the player's car: keeps one snapshot of it, and puts it back there, moving as it was.
+class RespawnScript : public Engine::Component {
+public:
+    static void Describe(Engine::Type<RespawnScript>& type);
+
+    /// Does nothing, and is not counted, while a respawn runs.
+    void Respawn();
+
+    void SetRespawnPoint(const Engine::Vec3& newPosition, const Engine::Quat& newRotation,
+                         const Engine::Vec3& newLinearVelocity, const Engine::Vec3& newAngularVelocity,
+                         bool isBoosting, float nitroTimer, float nitroDuration);
+
+    int RespawnCount() const { return respawnCount; }
+
+    /// From a respawn's start through the physics step after the release: the car has not driven to
+    /// wherever it is then.
+    bool IsBeingPlaced() const { return isRespawning || releaseStep.IsRunning(); }
+
+    void OnEdited() override;
+
+    float respawnDelay = 1.0f;  ///< Seconds of game time.
+    Engine::Ref<Mirel::Utility::ZarkoNitroBoost> nitroBoost;
+
+private:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    Engine::Routine RespawnRoutine();
+    void RestoreNitro();
+
+    Engine::Vec3 initialPosition;
+    Engine::Quat initialRotation;
+    Engine::Vec3 initialLinearVelocity;
+    Engine::Vec3 initialAngularVelocity;
+    bool initialNitroBoosting = false;
+    float initialNitroTimer = 0.0f;
+    float initialNitroDuration = 0.0f;
+    Engine::Ref<Engine::Body> rb;
+    bool isRespawning = false;
+    int respawnCount = 0;
+    Engine::RunningRoutine releaseStep;
+};

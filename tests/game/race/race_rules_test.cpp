@@ -1,0 +1,187 @@
+#include "engine/physics/body.h"
+#include "engine/render/cameras/orbital_body.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "game/player/menu_navigation_manager.h"
+#include "game/player/save/data_manager.h"
+#include "game/race/countdown/race_countdown_manager.h"
+#include "game/race/finish/race_finish_cinematic.h"
+#include "game/race/hud/race_timer_ui.h"
+#include "game/race/progression/progression_manager.h"
+#include "game/race/race_fixture.h"
+#include "game/race/track/respawn_script.h"
+#include "game/vehicle/controller/halvex_vehicle_controller.h"
+
+using namespace Engine;
+using Velmora::Managers::MenuNavigationManager;
+
+namespace {
+
+constexpr std::string_view NoCountdown =
+    R"("GameManager": {"components": {"GameManager": {"countdownManager": null}}})";
+
+class RaceRules : public RaceTest {
+protected:
+    void StartAtOnce(std::string_view objects = {}) {
+        LoadRace(Gate("FinishLine", 500) + std::string(objects), NoCountdown);
+        ASSERT_TRUE(RunUntilState(GameState::Racing));
+    }
+
+    void FinishAndWaitForThePanel() {
+        GameManager::Instance()->FinishRace();
+        game.RunFor(3);
+    }
+
+    void Press(std::string_view button) { game.Get<Button>(button).onClick.Raise(); }
+};
+
+TEST_F(RaceRules, PauseFinishAndLossActOnlyWhileRacing) {
+    StartAtOnce();
+    GameManager& race = *GameManager::Instance();
+    for (const GameState state : {GameState::Initialization, GameState::Tutorial, GameState::Finished}) {
+        race.ChangeState(state);
+        race.TogglePause();
+        race.FinishRace();
+        race.TriggerLose();
+        EXPECT_EQ(State(), state);
+    }
+    EXPECT_EQ(game.log.Count("Race Finished!") + game.log.Count("Player Lost!"), 0);
+}
+
+TEST_F(RaceRules, ACountdownWithoutItsAnimatorOrLabelLogsOneErrorAndStillStartsTheRace) {
+    for (const bool lacksAnimator : {false, true}) {
+        game.log.lines.clear();
+        LoadRace(Gate("FinishLine", 500),
+                 R"("Countdown": {"components": {"CountdownAnimator": {"countdownText": null}}})");
+        if (lacksAnimator) game.Find<RaceCountdownManager>().countdownAnimator = {};
+        game.Step();
+        EXPECT_EQ(State(), GameState::Racing);
+        EXPECT_TRUE(game.Find<Corvane::HalvexVehicleController>().CanDrive);
+        EXPECT_THAT(game.Errors(), SizeIs(1));
+    }
+}
+
+TEST_F(RaceRules, TheFinishLineIsUsedUpByAContactDuringTheCountdown) {
+    LoadRace(Gate("FinishLine", 0));
+    ASSERT_TRUE(RunUntilState(GameState::Racing));
+    game.Object("Car").SetPosition({0, 0.8f, -15});
+    game.Hold(Control::Up);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Object("Car").Position().z > 15; }));
+    EXPECT_EQ(State(), GameState::Racing);
+}
+
+TEST_F(RaceRules, AnyBodyInADeathZoneRespawnsTheCarAndPressesMeanwhileAreNotCounted) {
+    StartAtOnce(Gate("DeathZone", 50) + R"(,
+        {"name": "Rock", "position": [0, 14, 50], "components": {"Body": {}, "SphereCollider": {}}})");
+    const RespawnScript& respawn = game.Find<RespawnScript>();
+    ASSERT_TRUE(game.RunUntil([&] { return respawn.RespawnCount() > 0; }));
+    game.Press(Control::R);
+    Press("RespawnButton");
+    game.RunFor(1.5f);
+    EXPECT_EQ(respawn.RespawnCount(), 1);
+    Press("RespawnButton");
+    EXPECT_EQ(respawn.RespawnCount(), 2);
+}
+
+TEST_F(RaceRules, TheUnlockFollowsTheHighestLevelFinished) {
+    struct Case {
+        int finished, highestAfter, announcements;
+    };
+    for (const Case& c : {Case{3, 4, 1}, Case{5, 6, 0}, Case{2, 3, 0}}) {
+        game.log.lines.clear();
+        DataManager::Instance()->CurrentData().highestUnlockedLevel = 3;
+        ProgressionManager::Instance()->CompleteLevel(c.finished, 30, 0);
+        EXPECT_EQ(DataManager::Instance()->CurrentData().highestUnlockedLevel, c.highestAfter);
+        EXPECT_EQ(game.log.Count("unlocked!"), c.announcements);
+    }
+}
+
+TEST_F(RaceRules, AFinishWithoutAClockUnlocksButRecordsNothing) {
+    StartAtOnce();
+    game.Find<Corvane::RaceTimerUI>().Destroy();
+    FinishAndWaitForThePanel();
+
+    EXPECT_THAT(game.Warnings(),
+                ElementsAre("ProgressionManager: Could not find RaceTimerUI to get completion time."));
+    EXPECT_EQ(DataManager::Instance()->GetLevelRecord(1), nullptr);
+    EXPECT_EQ(game.log.Count("leaderboard"), 0);
+    EXPECT_TRUE(ProgressionManager::Instance()->IsLevelUnlocked(2));
+    EXPECT_EQ(Text("FinishPanel/Card/Time"), "Time: --:--:--");
+    EXPECT_EQ(Text("BestRespawns"), "Best Respawns: --");
+    EXPECT_FALSE(game.Object("NewBest").IsActive());
+}
+
+TEST_F(RaceRules, ASceneOutsideTheCatalogueRecordsNothingAndOffersNoNextLevel) {
+    ProgressionManager::Instance()->allMaps.front() = nullptr;
+    StartAtOnce();
+    FinishAndWaitForThePanel();
+
+    EXPECT_THAT(game.Warnings(),
+                ElementsAre("Current scene 'Test' does not match any MapData in ProgressionManager."));
+    EXPECT_FALSE(ProgressionManager::Instance()->IsLevelUnlocked(2));
+    EXPECT_FALSE(game.Object("NextLevel").IsActive());
+}
+
+TEST_F(RaceRules, ThePanelsButtonsLeadWhereTheySayWithTimeRunning) {
+    struct Case {
+        std::string_view button, scene;
+        int levelOnMenu;
+    };
+    for (const Case& c :
+         {Case{"PausePanel/Card/Restart", "Test", -1}, Case{"PausePanel/Card/Menu", "Menu", 1},
+          Case{"NextLevel", "Next", -1}, Case{"FinishPanel/Card/Buttons/Menu", "Menu", 2}}) {
+        MenuNavigationManager::Instance()->ResetNavigation();
+        StartAtOnce();
+        const Ref<GameManager> race = GameManager::Instance();
+        c.button.starts_with("Pause") ? race->TogglePause() : race->FinishRace();
+        game.RunFor(3);
+
+        Press(c.button);
+        ASSERT_TRUE(game.RunUntil([&] { return !race; })) << c.button;
+        EXPECT_EQ(Scenes::ActiveName(), c.scene);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(MenuNavigationManager::Instance()->LevelToSelectOnMenu(), c.levelOnMenu);
+    }
+}
+
+TEST_F(RaceRules, TheGaugesShowSpeedGearAndStraightLineProgress) {
+    LoadRace(Gate("FinishLine", 200), R"("Screen/Hud/Gauges/Speed": {"components": {"SpeedometerUI": {
+        "speedUnit": "MPH", "decimalPlaces": 1, "smoothSpeed": false, "displayFormat": "{0} km/h"}}})");
+    auto& controller = game.Find<Corvane::HalvexVehicleController>();
+    controller.SetEnabled(false);
+    controller.localVehicleVelocity = {5, 0, -10};
+    game.Object("Car").SetPosition({0, 0.8f, 100});
+    game.Step();
+    EXPECT_EQ(Text("Gauges/Speed"), "22.4 mph");
+    EXPECT_EQ(Text("Gauges/Gear"), "1");
+    EXPECT_EQ(Text("Progress"), "50%");
+
+    LoadRace(
+        Gate("FinishLine", 200),
+        R"("Screen/Hud/Clock/Progress": {"components": {"RaceProgressUI": {"finishLineTransform": "Car"}}})");
+    EXPECT_EQ(Text("Progress"), "100%");
+}
+
+TEST_F(RaceRules, TheFinishCameraCopesWithNoIdleSpeedNoOrbitalBodyAndNoTarget) {
+    const auto finishWith = [&](const std::function<void()>& change) {
+        StartAtOnce();
+        change();
+        GameManager::Instance()->FinishRace();
+        game.RunFor(5);
+    };
+    finishWith([&] { game.Find<RaceFinishCinematic>().idleRotationSpeed = 0; });
+    EXPECT_EQ(game.Find<OrbitalBody>().horizontalAxisValue, 360);
+
+    finishWith([&] { game.Find<OrbitalBody>().Destroy(); });
+    const Vec3 bearing = game.Object("FinishCamera").Position() - game.Object("Car").Position();
+    EXPECT_NEAR(SignedAngle(-Axis::Forward, ProjectOnPlane(bearing, Axis::Up), Axis::Up), -90, 3);
+
+    finishWith([&] {
+        game.Find<OrbitalBody>().Destroy();
+        game.Object("Car").tag.clear();
+    });
+    EXPECT_FALSE(game.Object("FinishCamera").IsActive());
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+}  // namespace
