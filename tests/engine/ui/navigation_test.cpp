@@ -25,7 +25,8 @@ struct Navigation : UiFixture {
                                     "Carousel": {})",
                          {pages}),
                     ButtonAt("Back", -400, -300), ButtonAt("Go", 0, -300, TakesFocus),
-                    ButtonAt("Board", 400, -300)});
+                    ButtonAt("Board", 400, -300),
+                    Node("Lock", R"("LayoutRect": {"size": [90, 90]}, "Image": {})")});
         Carousel& carousel = Find<Carousel>();
         carousel.onPageChanged.Subscribe(&carousel, [this](int page) { turns.push_back(page); });
         return carousel;

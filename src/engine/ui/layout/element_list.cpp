@@ -59,6 +59,14 @@ void FindComponents(Element& element) {
     element.blocksRaycasts = isSolid && element.letsRaycastsIn;
 }
 
+/// A badge, such as a lock on a button or a card, lies over a control without taking it out of reach.
+bool IsBadgeOn(const Element& above, const Element& below) {
+    const auto area = [](const Placement& placement) {
+        return std::abs(glm::determinant(placement.axes)) * placement.size.x * placement.size.y;
+    };
+    return area(above.placement) < 0.5f * area(below.placement);
+}
+
 bool ClipsChildren(const Element& element) {
     const Ref<LayoutRect> rect = element.object->Get<LayoutRect>();
     return (rect && rect->clipsChildren) || Running<ScrollView>(*element.object);
@@ -129,8 +137,9 @@ bool ElementList::IsCovered(const Element& element) const {
 
     // What is still sliding in counts as lying at the screen's edge, so a full-screen shield covers it too.
     const Vec2 pixel = glm::clamp(centre, Vec2(1.0f), Vec2(Display::Size() - 1));
-    return std::any_of(&element + element.branchSize, elements_.data() + elements_.size(),
-                       [&](const Element& above) { return above.Blocks(pixel); });
+    return std::any_of(
+        &element + element.branchSize, elements_.data() + elements_.size(),
+        [&](const Element& above) { return above.Blocks(pixel) && !IsBadgeOn(above, element); });
 }
 
 }  // namespace Engine
