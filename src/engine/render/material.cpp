@@ -17,4 +17,15 @@ const Material& Material::Plain() {
     return plain;
 }
 
+const Material& Material::Film() {
+    static const Material film = [] {
+        Material material;
+        material.lit = false;
+        material.blending = Blending::Alpha;
+        material.twoSided = true;
+        return material;
+    }();
+    return film;
+}
+
 }  // namespace Engine

@@ -23,6 +23,9 @@ public:
     /// White, lit and opaque: the vertex colours as they are.
     static const Material& Plain();
 
+    /// Unlit, two-sided and blended by the alpha of the vertex colours.
+    static const Material& Film();
+
     Color color;
     AssetRef<Picture> picture;
     bool lit = true;

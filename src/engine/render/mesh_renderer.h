@@ -29,7 +29,7 @@ public:
     bool receivesShadows = true;
 
 private:
-    void OnCreated() override { firstPoseVersion_ = Object().PoseVersion(); }
+    void OnFirstFrame() override { firstPoseVersion_ = Object().PoseVersion(); }
 
     Ref<MeshFilter> filter_;
     std::uint32_t meshRevision_ = 0;

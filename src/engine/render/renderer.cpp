@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/render/drawing/model_list.h"
+#include "engine/render/drawing/scene_painter.h"
 #include "engine/render/gl/framebuffer.h"
 
 namespace Engine {
@@ -11,7 +13,11 @@ Renderer* current = nullptr;
 
 }  // namespace
 
-struct Renderer::Passes {};
+struct Renderer::Passes {
+    ModelList models;
+    std::optional<ScenePainter> painter;
+    int qualityLevel = 0;  ///< The painter's.
+};
 
 Renderer& Renderer::Current() {
     if (!current) throw std::runtime_error("there is no graphics device to draw with");
@@ -26,8 +32,13 @@ Renderer::~Renderer() {
     current = nullptr;
 }
 
-void Renderer::Draw(const View&, const Gl::Viewport& viewport, const Gizmos&) {
-    viewport.Clear();
+void Renderer::Draw(const View& view, const Gl::Viewport& viewport, const Gizmos& gizmos) {
+    auto& [models, painter, qualityLevel] = *passes_;
+    if (!painter || qualityLevel != Quality::Level()) {
+        qualityLevel = Quality::Level();
+        painter.emplace(QualityPresets[static_cast<std::size_t>(qualityLevel)]);
+    }
+    painter->Draw(view, models.Gather(view.layers), gizmos, viewport);
 }
 
 Picture Renderer::Photograph(const View& view, glm::ivec2 size) {

@@ -48,9 +48,4 @@ void Geometry::DrawTriangles(std::size_t first, std::size_t count) const {
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
 }
 
-void Geometry::DrawLines(std::size_t first, std::size_t count) const {
-    glBindVertexArray(layout_);
-    glDrawArrays(GL_LINES, static_cast<GLint>(first), static_cast<GLsizei>(count));
-}
-
 }  // namespace Engine::Gl

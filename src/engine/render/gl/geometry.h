@@ -30,10 +30,9 @@ public:
     }
     void SetIndices(std::span<const std::uint32_t> indices) const;
 
-    // `first` and `count` are in indices for the one, and in vertices for the other two.
+    // `first` and `count` are in indices for the one, and in vertices for the other.
     void DrawIndexed(std::size_t first, std::size_t count) const;
     void DrawTriangles(std::size_t first, std::size_t count) const;
-    void DrawLines(std::size_t first, std::size_t count) const;
 
 private:
     void SetVertexBytes(std::span<const std::byte> bytes) const;

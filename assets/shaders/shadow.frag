@@ -1,0 +1,2 @@
+// The depth is all that a shadow map keeps.
+void main() {}

@@ -1,0 +1,98 @@
+#include "engine/render/drawing/scene_painter.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/drawing/gizmo_pass.h"
+#include "engine/render/environment.h"
+
+namespace Engine {
+namespace {
+
+/// Room for a large level, so that no frame of it has to grow the lists.
+constexpr std::size_t UsualPieces = 2048;
+
+float DistanceToFarCorner(const Vec3& point, const Bounds& box) {
+    return glm::length(glm::max(glm::abs(box.min - point), glm::abs(box.max - point)));
+}
+
+void StartDrawing() {
+    glDisable(GL_DITHER);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void StopDrawing() {
+    for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_POLYGON_OFFSET_FILL})
+        glDisable(feature);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace
+
+ScenePainter::ScenePainter(const QualityPreset& preset)
+    : preset_(preset), shadows_(preset), surfaces_(preset, shadows_) {
+    opaque_.reserve(UsualPieces);
+    blended_.reserve(UsualPieces);
+}
+
+void ScenePainter::Draw(const View& view, std::span<const Model> models, const Gizmos& gizmos,
+                        const Gl::Viewport& viewport) {
+    const ViewSetup setup(view, viewport.Aspect(), Environment::InForce(), preset_.viewDistance);
+    StartDrawing();
+    shadows_.Draw(setup, models);
+    Sort(setup, models);
+    if (preset_.samples > 1) {
+        const auto& [samples, average] = MultisamplingFor(viewport.size);
+        DrawPasses(setup, models, gizmos, samples.Whole());
+        samples.Whole().CopyTo(average.Whole());
+        average.Whole().CopyTo(viewport);
+        viewport.Bind();
+    } else {
+        DrawPasses(setup, models, gizmos, viewport);
+    }
+    StopDrawing();
+}
+
+// By the far corner, so that what is vast counts as behind: the ground is drawn after all that hides it,
+// and the tyre marks before all that floats over them.
+void ScenePainter::Sort(const ViewSetup& setup, std::span<const Model> models) {
+    opaque_.clear();
+    blended_.clear();
+    const Frustum frustum(setup.toClip);
+    for (const Model& model : models) {
+        ForPiecesIn(frustum, model, [&](Piece piece) {
+            piece.order = DistanceToFarCorner(setup.view.position, piece.bounds);
+            if (!std::isnan(piece.order)) (model.IsOpaque() ? opaque_ : blended_).push_back(piece);
+        });
+    }
+    std::ranges::sort(opaque_, std::less{}, &Piece::order);
+    std::ranges::sort(blended_, std::greater{}, &Piece::order);
+}
+
+void ScenePainter::DrawPasses(const ViewSetup& setup, std::span<const Model> models, const Gizmos& gizmos,
+                              const Gl::Viewport& target) {
+    target.Clear();
+    surfaces_.Begin(setup);
+    for (const Model& model : models) surfaces_.Prepare(model);
+    for (const Piece& piece : opaque_) surfaces_.Draw(piece);
+
+    if (setup.view.showsSky) sky_.Draw(setup, surfaces_);
+
+    surfaces_.Begin(setup);
+    for (const Piece& piece : blended_) surfaces_.Draw(piece);
+    particles_.Draw(setup);
+    DrawGizmos(gizmos, setup, target.size.y, surfaces_);
+}
+
+const ScenePainter::Multisampling& ScenePainter::MultisamplingFor(glm::ivec2 size) {
+    if (!multisampling_ || multisampling_->samples.Whole().size != size) {
+        multisampling_.emplace(Multisampling{Gl::Framebuffer::Multisampled(size, preset_.samples),
+                                             Gl::Framebuffer::WithColor(size)});
+    }
+    return *multisampling_;
+}
+
+}  // namespace Engine
