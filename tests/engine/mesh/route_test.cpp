@@ -93,6 +93,17 @@ TEST_F(Routes, TerrainStaysUnderTheRoadAndCanRiseToIt) {
     }
 }
 
+TEST_F(Routes, WaterMeetsTheLandAlongTheShore) {
+    const auto terrain = Load<TerrainMesh>(R"({"reach": 200, "level": 0, "waterLevel": 1, "mottle": 0, "waterColor": "#0000ff"})");
+    ASSERT_TRUE(terrain);
+    const Color32 blue{0, 0, 255, 255};
+    EXPECT_THAT(terrain->colors, AllOf(Contains(blue), Contains(Not(blue))));
+    for (std::size_t i = 0; i < terrain->vertices.size(); ++i) {
+        const Vec3& vertex = terrain->vertices[i];
+        ASSERT_NEAR(vertex.y, terrain->colors[i] == blue ? 1.0f : terrain->HeightAt(vertex), 0.01f);
+    }
+}
+
 TEST_F(Routes, AScatterKeepsClearOfTheRoad) {
     const auto rocks = Load(R"({"type": "ScatteredMesh", "terrain": {"route": "route.json", "reach": 100},
         "meshes": [{"type": "PlaneMesh", "size": [8, 8]}], "count": 60, "distance": [15, 50]})");

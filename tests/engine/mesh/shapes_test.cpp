@@ -35,6 +35,13 @@ TEST_F(Shapes, AModelKeepsItsCoordinatesWindingAndColours) {
     EXPECT_THAT(mesh->colors, Each(Color32(255, 0, 0, 255)));
 }
 
+TEST_F(Shapes, EveryShippedMeshAndProfileLoads) {
+    const std::vector<std::string> paths = Assets::Folders().List("meshes");
+    ASSERT_THAT(paths, Not(IsEmpty()));
+    for (const std::string& path : paths)
+        EXPECT_TRUE(path.ends_with(".obj") ? Assets::Load<Mesh>(path) : Assets::Load<Asset>(path)) << path;
+}
+
 TEST_F(Shapes, WhatCannotBeBuiltIsRefusedWithOneError) {
     const std::array<const char*, 3> cases[] = {
         {R"({"type": "SphereMesh", "sides": 2000000000})", ".json", "'sides': expected 3 to 64"},

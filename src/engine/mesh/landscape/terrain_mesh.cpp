@@ -13,6 +13,31 @@ constexpr float Unbounded = 1e9f;
 constexpr float SurveyStep = 6.0f;
 constexpr float EmbankmentFall = 0.4f;  // Metres a metre.
 
+/// What a straight cut leaves of a triangle.
+struct Polygon {
+    void Add(const Vec3& corner) { corners[count++] = corner; }
+
+    std::array<Vec3, 4> corners;
+    std::size_t count = 0;
+};
+
+/// Its dry share, and the water's surface over the rest.
+std::pair<Polygon, Polygon> CutAtShore(const HeightField::Triangle& facet, float waterLevel) {
+    Polygon land;
+    Polygon water;
+    for (std::size_t i = 0; i < facet.size(); ++i) {
+        const Vec3& corner = facet[i];
+        const Vec3& next = facet[(i + 1) % facet.size()];
+        const bool isDry = corner.y > waterLevel;
+        (isDry ? land : water).Add({corner.x, std::max(corner.y, waterLevel), corner.z});
+        if (isDry == (next.y > waterLevel)) continue;
+        const Vec3 shore = Blend(corner, next, (waterLevel - corner.y) / (next.y - corner.y));
+        land.Add(shore);
+        water.Add(shore);
+    }
+    return {land, water};
+}
+
 }  // namespace
 
 /// What the route asks of each point of the land.
@@ -64,10 +89,13 @@ void TerrainMesh::OnLoaded() {
         for (int column = 0; column + 1 < heights_.Columns(); ++column) {
             if (corridor.distance.At(column, row) > reach) continue;
             for (const HeightField::Triangle& facet : heights_.TrianglesOf(column, row))
-                builder.AddTriangle(facet[0], facet[1], facet[2],
-                                    ColorOf(facet, random.Range(-mottle, mottle)));
+                AddFacet(builder, facet, random.Range(-mottle, mottle));
         }
     }
+}
+
+float TerrainMesh::HeightAt(const Vec3& point) const {
+    return std::max(waterLevel, heights_.Sample({point.x, point.z}));
 }
 
 float TerrainMesh::SlopeAt(const Vec3& point) const {
@@ -129,19 +157,25 @@ float TerrainMesh::Shape(const Corridor& corridor, int column, int row) const {
     // Cuttings and embankments take on the hills' relief as they leave the road, or they would be planes.
     const float relief = hills * grown(clearWidth + 2 * cell, clearWidth + 2 * cell + hillSize / 2);
     const float raised = std::max(level + hills, relief - corridor.depth.At(column, row)) + ridges;
-    return std::max(waterLevel, std::min(raised, corridor.ceiling.At(column, row) - std::abs(relief)));
+    return std::min(raised, corridor.ceiling.At(column, row) - std::abs(relief));
 }
 
-Color TerrainMesh::ColorOf(const HeightField::Triangle& facet, float shade) const {
-    const auto shaded = [](const Color& color, float share) {
-        return (color * (1.0f + share)).WithAlpha(1.0f);
+void TerrainMesh::AddFacet(MeshBuilder& builder, const HeightField::Triangle& facet, float shade) const {
+    const auto fill = [&](const Polygon& polygon, const Color& color) {
+        const auto& corners = polygon.corners;
+        for (std::size_t i = 2; i < polygon.count; ++i)
+            builder.AddTriangle(corners[0], corners[i - 1], corners[i], color.WithAlpha(1.0f));
     };
-    if (std::max({facet[0].y, facet[1].y, facet[2].y}) <= waterLevel) return shaded(waterColor, shade / 2);
+    const auto [land, water] = CutAtShore(facet, waterLevel);
+    fill(land, LandColorOf(facet) * (1.0f + shade));
+    fill(water, waterColor * (1.0f + shade / 2));
+}
 
+Color TerrainMesh::LandColorOf(const HeightField::Triangle& facet) const {
     constexpr float CliffOnset = 8.0f;  // Degrees over which the ground's colour gives way.
     const float slope = Angle(FaceNormal(facet[0], facet[1], facet[2]), Axis::Up);
     const Color ground = colors.Evaluate((facet[0].y + facet[1].y + facet[2].y) / 3);
-    return shaded(Blend(ground, cliffColor, (slope - cliffSlope) / CliffOnset + 0.5f), shade);
+    return Blend(ground, cliffColor, (slope - cliffSlope) / CliffOnset + 0.5f);
 }
 
 }  // namespace Engine

@@ -14,7 +14,7 @@ public:
     void OnLoaded() override;
 
     /// Of the surface, be that land or water. The point's own height plays no part.
-    float HeightAt(const Vec3& point) const { return heights_.Sample({point.x, point.z}); }
+    float HeightAt(const Vec3& point) const;
 
     /// In degrees.
     float SlopeAt(const Vec3& point) const;
@@ -27,15 +27,14 @@ public:
     float level = -15.0f;      ///< The height about which the hills roll.
     float hillHeight = 12.0f;  ///< Up and down.
     float hillSize = 170.0f;
-    float ridgeHeight = 130.0f;
-    float ridgeSize = 380.0f;
-    Vec2 ridgeDistance{110.0f,
-                       420.0f};  ///< From the route, where ridges begin and where they are full grown.
+    float ridgeHeight = 180.0f;
+    float ridgeSize = 270.0f;
+    Vec2 ridgeDistance{90.0f, 380.0f};  ///< From the route: where they begin, and are full grown.
 
     float clearance = 4.0f;     ///< The land stays this far below the road,
     float gapDepth = 20.0f;     ///< and this far below a jump,
     float clearWidth = 12.0f;   ///< up to this far to each side, at a route width of 1.
-    float valleySlope = 32.0f;  ///< Degrees at which it may rise from there.
+    float valleySlope = 40.0f;  ///< Degrees at which it may rise from there.
     bool meetsRoad = false;     ///< Also raises low land to the clearance.
 
     Gradient colors;  ///< By height.
@@ -52,7 +51,8 @@ private:
     Corridor Survey() const;
     void MakeWay(Corridor& corridor, const Pose& road, bool isGap) const;
     float Shape(const Corridor& corridor, int column, int row) const;
-    Color ColorOf(const HeightField::Triangle& facet, float shade) const;
+    void AddFacet(MeshBuilder& builder, const HeightField::Triangle& facet, float shade) const;
+    Color LandColorOf(const HeightField::Triangle& facet) const;
 
     HeightField heights_;
 };
