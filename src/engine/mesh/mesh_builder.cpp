@@ -47,6 +47,14 @@ Pose Mirrored(const Pose& pose) {
     return {pose.position * flip, Quat(turn.w, turn.x, -turn.y, -turn.z), pose.scale * flip};
 }
 
+void MeshBuilder::Reserve(std::size_t vertexCount) {
+    const std::size_t count = std::min(vertexCount, MostVertices);
+    mesh_.vertices.reserve(count);
+    mesh_.normals.reserve(count);
+    mesh_.colors.reserve(count);
+    mesh_.triangles.reserve(count + count / 2);  // Six indices to a quad's four vertices.
+}
+
 std::uint32_t MeshBuilder::AddVertex(const Vec3& position, const Vec3& normal, const Color& color) {
     return AddPacked(position, normal, Tinted(Color32(255), color));
 }

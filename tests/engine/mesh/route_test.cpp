@@ -94,7 +94,8 @@ TEST_F(Routes, TerrainStaysUnderTheRoadAndCanRiseToIt) {
 }
 
 TEST_F(Routes, WaterMeetsTheLandAlongTheShore) {
-    const auto terrain = Load<TerrainMesh>(R"({"reach": 200, "level": 0, "waterLevel": 1, "mottle": 0, "waterColor": "#0000ff"})");
+    const auto terrain = Load<TerrainMesh>(
+        R"({"reach": 200, "level": 0, "waterLevel": 1, "mottle": 0, "waterColor": "#0000ff"})");
     ASSERT_TRUE(terrain);
     const Color32 blue{0, 0, 255, 255};
     EXPECT_THAT(terrain->colors, AllOf(Contains(blue), Contains(Not(blue))));

@@ -13,6 +13,12 @@ float RadiusOf(const Mesh& mesh) {
     return std::hypot(extent.x, extent.z);
 }
 
+std::size_t MostVerticesOf(const std::vector<AssetRef<Mesh>>& meshes) {
+    std::size_t most = 0;
+    for (const AssetRef<Mesh>& mesh : meshes) most = std::max(most, mesh ? mesh->vertices.size() : 0);
+    return most;
+}
+
 }  // namespace
 
 void ScatteredMesh::Describe(Type<ScatteredMesh>& type) {
@@ -40,6 +46,7 @@ void ScatteredMesh::OnLoaded() {
     if (meshes.empty()) throw ContentError("field 'meshes': is required");
 
     MeshBuilder builder(*this);
+    builder.Reserve(static_cast<std::size_t>(count) * MostVerticesOf(meshes));
     RandomStream random(static_cast<std::uint64_t>(seed));
     for (int tries = count * TriesForEachCopy, left = count; tries > 0 && left > 0; --tries) {
         const AssetRef<Mesh>& mesh =

@@ -66,7 +66,7 @@ void TerrainMesh::Describe(Type<TerrainMesh>& type) {
     type.Field("valleySlope", &TerrainMesh::valleySlope);
     type.Field("meetsRoad", &TerrainMesh::meetsRoad);
     type.Heading("Colours");
-    type.Field("colors", &TerrainMesh::colors);
+    type.Field("colors", &TerrainMesh::groundColors);
     type.Field("cliffColor", &TerrainMesh::cliffColor);
     type.Field("cliffSlope", &TerrainMesh::cliffSlope);
     type.Field("mottle", &TerrainMesh::mottle);
@@ -84,6 +84,7 @@ void TerrainMesh::OnLoaded() {
     }
 
     MeshBuilder builder(*this);
+    builder.Reserve(6 * static_cast<std::size_t>(heights_.Rows() * heights_.Columns()));
     RandomStream random(static_cast<std::uint64_t>(seed));
     for (int row = 0; row + 1 < heights_.Rows(); ++row) {
         for (int column = 0; column + 1 < heights_.Columns(); ++column) {
@@ -174,7 +175,7 @@ void TerrainMesh::AddFacet(MeshBuilder& builder, const HeightField::Triangle& fa
 Color TerrainMesh::LandColorOf(const HeightField::Triangle& facet) const {
     constexpr float CliffOnset = 8.0f;  // Degrees over which the ground's colour gives way.
     const float slope = Angle(FaceNormal(facet[0], facet[1], facet[2]), Axis::Up);
-    const Color ground = colors.Evaluate((facet[0].y + facet[1].y + facet[2].y) / 3);
+    const Color ground = groundColors.Evaluate((facet[0].y + facet[1].y + facet[2].y) / 3);
     return Blend(ground, cliffColor, (slope - cliffSlope) / CliffOnset + 0.5f);
 }
 

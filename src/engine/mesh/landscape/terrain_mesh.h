@@ -37,7 +37,7 @@ public:
     float valleySlope = 40.0f;  ///< Degrees at which it may rise from there.
     bool meetsRoad = false;     ///< Also raises low land to the clearance.
 
-    Gradient colors;  ///< By height.
+    Gradient groundColors;  ///< By height; "colors" in a file.
     Color cliffColor{0.52f, 0.5f, 0.5f};
     float cliffSlope = 36.0f;  ///< Degrees.
     float mottle = 0.035f;     ///< The share by which a facet may be lighter or darker.

@@ -14,8 +14,8 @@ public:
     Placement Follow(const Pose& target, float seconds) override;
 
     // From the target, with z along its way.
-    Vec3 followOffset{0.0f, 3.0f, -7.2f};
-    Vec3 aimOffset{0.0f, 1.3f, 6.0f};
+    Vec3 followOffset{0.0f, 3.1f, -7.7f};
+    Vec3 aimOffset{0.0f, 1.1f, 6.0f};
 
     // Seconds in which about two thirds of a change are made up.
     float turnDamping = 0.18f;
