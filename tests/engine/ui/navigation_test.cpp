@@ -97,6 +97,7 @@ TEST_F(Navigation, LeftAndRightTurnTheCarouselEvenWhileGoIsDisabled) {
 
 TEST_F(Navigation, TheCarouselSnapsAfterADragAlsoWhileTheGameIsPaused) {
     Carousel& carousel = LoadCarousel();
+    Object("Lock").SetActive(false);
     Time::SetScale(0);
     const std::pair<float, const char*> drags[] = {
         {-30, "P0"}, {-150, "P1"}, {-500, "P2"}, {-300, "P2"}, {150, "P1"}};
