@@ -12,13 +12,13 @@ namespace {
 /// like the last: that is the growl below the firing note, without which an engine is a buzzer.
 double Combustion(double t) {
     constexpr double FiringsPerSecond = 136;
-    constexpr std::array Strength{1.0, 0.62, 0.9, 0.78, 0.55, 0.97, 0.68, 0.84};
-    constexpr std::array Lateness{0.0, 0.09, 0.03, 0.01, 0.11, 0.02, 0.08, 0.04};
+    constexpr std::array Strength{1.0, 0.4, 0.85, 0.7, 0.35, 0.95, 0.45, 0.6};
+    constexpr std::array Lateness{0.0, 0.2, 0.06, 0.0, 0.24, 0.04, 0.17, 0.1};
 
     const auto firing = static_cast<std::size_t>(t * FiringsPerSecond);
     const double chance = Noise(TimeOf(firing), 1);
     const double progress = t * FiringsPerSecond - static_cast<double>(firing);
-    const double age = std::max(0.0, progress - Lateness[firing % 8] - 0.012 * (1.0 + chance)) / 0.09;
+    const double age = std::max(0.0, progress - Lateness[firing % 8] - 0.012 * (1.0 + chance)) / 0.055;
     return Strength[firing % 8] * (1.0 + 0.16 * chance) * age * std::exp(1.0 - age);
 }
 
@@ -44,12 +44,12 @@ Samples EngineLoop() {
         const double pressure = Combustion(t);
         const double pulses = steady.High(pressure * (1.0 + 0.25 * Noise(t)), 45);
         const double piped = pulses + 0.6 * header(pulses) + 0.5 * tailpipe(pulses);
-        const double voiced = 0.6 * piped + 1.1 * chest.Band(piped, 150, 1.2) + throat.Band(piped, 430, 2.5) +
-                              0.9 * rasp.Band(piped, 1150, 2);
+        const double voiced = 0.6 * piped + 0.9 * chest.Band(piped, 85, 1.5) + 1.3 * throat.Band(piped, 430, 2) +
+                              1.6 * rasp.Band(piped, 1150, 2);
         const double breath = intake.Band(Noise(t, 2), 1700, 0.8) * (0.05 + 0.25 * pressure);
-        return floor.High(silencer.Low(std::tanh(1.7 * voiced) + breath, 3000), 40);
+        return floor.High(silencer.Low(std::tanh(1.2 * voiced) + breath, 3000), 40);
     };
-    return WithLoudness(Loop(3.0, wave), -19);
+    return WithLoudness(Loop(3.0, wave), -20);
 }
 
 Samples GearChange() {
@@ -66,15 +66,15 @@ Samples GearChange() {
 Samples SkidLoop() {
     Filter wander, shake, grip, scrub, rumble;
     const auto wave = [&](double t) {
-        const double slip = 130 * wander.Low(Noise(t, 1), 7) + 4 * shake.Low(Noise(t, 2), 90);
+        const double slip = 60 * wander.Low(Noise(t, 1), 4) + 1.5 * shake.Low(Noise(t, 2), 90);
         const double phase = 880 * t + slip;
         const double squeal =
             Sine(phase) + 0.4 * Sine(2 * phase) + 0.15 * Sine(3 * phase) + 0.45 * Sine(1130 * t - slip);
         const double bite = 1.0 + 11.0 * grip.Low(Noise(t, 3), 25);
-        return 0.3 * squeal * bite + 1.3 * scrub.Band(Noise(t), 1400, 1) +
-               2.0 * rumble.Band(Noise(t, 4), 260, 1);
+        return 0.3 * squeal * bite + 0.8 * scrub.Band(Noise(t), 1400, 1.6) +
+               1.5 * rumble.Band(Noise(t, 4), 260, 1);
     };
-    return WithLoudness(Loop(2.0, wave), -23);
+    return WithLoudness(Loop(2.0, wave), -24);
 }
 
 Samples Impact() {

@@ -106,7 +106,7 @@ Samples GlassLead(double hertz, double seconds) {
     return Held(0.006, seconds, 0.16, [&](double t) {
         const double pitch = WithVibrato(hertz, t);
         phase += pitch / SampleRate;
-        const double colour = (0.16 + 0.2 * Decay(t, 0.12)) * modulator.Sine(2.003 * pitch);
+        const double colour = (0.11 + 0.16 * Decay(t, 0.12)) * modulator.Sine(2.003 * pitch);
         return 0.5 * Sine(phase + colour) + 0.15 * Sine(phase / 2);
     });
 }
