@@ -29,7 +29,9 @@ TEST(Clips, ALoopBendsNoMoreAtItsSeamThanElsewhere) {
     for (const char* name : {"sounds/engine", "sounds/skid", "sounds/boost_loop"}) {
         const auto samples = Clip(name)->Samples();
         const std::size_t count = samples.size();
-        const auto bend = [&](std::size_t i) { return std::abs(samples[i - 1] - 2 * samples[i % count] + samples[(i + 1) % count]); };
+        const auto bend = [&](std::size_t i) {
+            return std::abs(samples[i - 1] - 2 * samples[i % count] + samples[(i + 1) % count]);
+        };
         double sum = 0.0;
         for (std::size_t i = 1; i < count; ++i) sum += bend(i);
         EXPECT_LT(std::max(bend(count - 1), bend(count)), 4.0 * sum / static_cast<double>(count)) << name;
@@ -57,7 +59,8 @@ TEST(Clips, TheEngineStaysUnderEachTrackAndEverythingAtOnceDoesNotClip) {
         engine.mute = false;
         StartLoop("sounds/boost_loop", 1.0f);
         for (int wheel = 0; wheel < 4; ++wheel) StartLoop("sounds/skid", 1.0f / 3.0f);
-        for (const char* name : {"sounds/boost_start", "sounds/gear_change", "sounds/impact", "sounds/pickup"})
+        for (const char* name :
+             {"sounds/boost_start", "sounds/gear_change", "sounds/impact", "sounds/pickup"})
             engine.PlayOneShot(Clip(name));
         EXPECT_LT(Record(game, 2.0f).Peak(), 1.0f);
     }

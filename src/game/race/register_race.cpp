@@ -11,6 +11,7 @@
 #include "game/race/hud/race_timer_ui.h"
 #include "game/race/hud/respawn_button_ui.h"
 #include "game/race/hud/speedometer_ui.h"
+#include "game/race/music/race_music_manager.h"
 #include "game/race/panels/finish_level_ui.h"
 #include "game/race/panels/pause_menu_ui.h"
 #include "game/race/panels/ui_state_manager.h"
@@ -28,6 +29,7 @@ void RegisterRace(Engine::TypeRegistry& types) {
     types.Add<RaceFinishHandler, RaceFinishCarFreezer, RaceFinishCinematic>();
     types.Add<RaceTimerUI, SpeedometerUI, GearUI, RaceProgressUI, RespawnButtonUI>();
     types.Add<UIStateManager, PauseMenuUI, FinishLevelUI>();
+    types.Add<RaceMusicManager>();
     types.Add<ProgressionManager, Velmora::Menu::MapData>();
     types.AddStartUpHook(GameManager::ResetStatics);
 }

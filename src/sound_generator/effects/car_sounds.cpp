@@ -44,8 +44,8 @@ Samples EngineLoop() {
         const double pressure = Combustion(t);
         const double pulses = steady.High(pressure * (1.0 + 0.25 * Noise(t)), 45);
         const double piped = pulses + 0.6 * header(pulses) + 0.5 * tailpipe(pulses);
-        const double voiced = 0.6 * piped + 0.9 * chest.Band(piped, 85, 1.5) + 1.3 * throat.Band(piped, 430, 2) +
-                              1.6 * rasp.Band(piped, 1150, 2);
+        const double voiced = 0.6 * piped + 0.9 * chest.Band(piped, 85, 1.5) +
+                              1.3 * throat.Band(piped, 430, 2) + 1.6 * rasp.Band(piped, 1150, 2);
         const double breath = intake.Band(Noise(t, 2), 1700, 0.8) * (0.05 + 0.25 * pressure);
         return floor.High(silencer.Low(std::tanh(1.2 * voiced) + breath, 3000), 40);
     };
