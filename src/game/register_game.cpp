@@ -1,5 +1,6 @@
 #include "game/register_game.h"
 
+#include "game/menu/register_menu.h"
 #include "game/player/register_player.h"
 #include "game/race/register_race.h"
 #include "game/tutorial/register_tutorial.h"
@@ -11,5 +12,6 @@ void RegisterGame(Engine::TypeRegistry& types) {
     Ledrin::RegisterLedrin(types);
     RegisterPlayer(types);
     RegisterRace(types);
+    RegisterMenu(types);
     RegisterTutorial(types);
 }

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/scene/types/type_registry.h"
+
+void RegisterMenu(Engine::TypeRegistry& types);
