@@ -1,4 +1,4 @@
-#include "engine/physics/body.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/cameras/orbital_body.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
@@ -11,6 +11,8 @@
 #include "game/race/race_fixture.h"
 #include "game/race/track/respawn_script.h"
 #include "game/vehicle/controller/halvex_vehicle_controller.h"
+#include "game/vehicle/gears/audio_system.h"
+#include "game/vehicle/skids/wheel_skid.h"
 
 using namespace Engine;
 using Velmora::Managers::MenuNavigationManager;
@@ -160,6 +162,19 @@ TEST_F(RaceRules, TheGaugesShowSpeedGearAndStraightLineProgress) {
         Gate("FinishLine", 200),
         R"("Screen/Hud/Clock/Progress": {"components": {"RaceProgressUI": {"finishLineTransform": "Car"}}})");
     EXPECT_EQ(Text("Progress"), "100%");
+}
+
+TEST_F(RaceRules, ACarThatFinishesInASkidFallsQuiet) {
+    StartAtOnce();
+    const auto& skid = game.Find<Corvane::WheelSkid>();
+    const auto& sound = game.Find<Corvane::AudioSystem>();
+    game.Hold(Control::Up);
+    game.RunFor(0.6f);
+    ASSERT_GT(skid.skidTotal, 0.3f);
+
+    FinishAndWaitForThePanel();
+    EXPECT_EQ(skid.skidTotal, 0);
+    EXPECT_EQ(sound.engineSound->pitch, sound.minPitch);
 }
 
 TEST_F(RaceRules, TheFinishCameraCopesWithNoIdleSpeedNoOrbitalBodyAndNoTarget) {

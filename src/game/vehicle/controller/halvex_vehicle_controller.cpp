@@ -47,6 +47,13 @@ void HalvexVehicleController::OnPhysicsStep() {
     SetGroundedProperty(vehicleIsGrounded);
 }
 
+// The wheels would otherwise go on smoking and squealing as they did in the last step.
+void HalvexVehicleController::OnDisabled() {
+    for (const auto& skid : wheelSkids) {
+        if (skid) skid->skidTotal = 0.0f;
+    }
+}
+
 void HalvexVehicleController::StepWheel(std::size_t index) {
     const SceneObject& hardPoint = *HardPoints.at(index);
     const bool grounded = AddSuspensionForce_2(hardPoint.Position(), index);

@@ -116,6 +116,7 @@ private:
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnPhysicsStep() override;
+    void OnDisabled() override;
 
     // set_up.cpp
     /// Empty for a car that can be driven.

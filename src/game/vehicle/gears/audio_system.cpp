@@ -29,13 +29,16 @@ void AudioSystem::OnFirstFrame() {
 
 void AudioSystem::OnFrame() {
     const Corvane::HalvexVehicleController& car = *HalvexVehicleController;
-    const bool onThrottle = std::abs(car.accelerationInput) > 0.1f;
+    const bool onThrottle = car.IsEnabled() && std::abs(car.accelerationInput) > 0.1f;
     engineSound->volume = MoveTowards(engineSound->volume, onThrottle ? 1.0f : 0.5f, Time::Delta());
 
-    if (car.vehicleIsGrounded) {
-        const bool isHeld =
-            glm::length(car.localVehicleVelocity) < 5.0f && std::abs(car.handbrakeInput) > 0.1f;
-        onThrottle&& isHeld ? RevFreely(true) : MovePitch(PitchForSpeed(), 2.0f);
+    if (!car.IsEnabled()) {
+        // Its readings stand still, which would leave a parked car howling at its last speed.
+        MovePitch(minPitch, 1.0f);
+    } else if (car.vehicleIsGrounded) {
+        const bool isRevving =
+            onThrottle && glm::length(car.localVehicleVelocity) < 5.0f && std::abs(car.handbrakeInput) > 0.1f;
+        isRevving ? RevFreely(true) : MovePitch(PitchForSpeed(), 2.0f);
     } else {
         onThrottle ? RevFreely(gearSystem->currentGear <= 1) : MovePitch(PitchForSpeed(), 1.0f);
     }
