@@ -15,6 +15,8 @@
 #include "engine/scene/routines/routine_runner.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/services.h"
+#include "engine/services/view/board_row.h"
+#include "engine/services/view/board_view.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/register_ui.h"
 #include "engine/ui/ui.h"
@@ -24,6 +26,7 @@ namespace {
 
 void RegisterEngine(TypeRegistry& types) {
     types.Add<AudioListener, AudioMixer, AudioSource>();
+    types.Add<BoardRow, BoardView>();
     types.Add<InputBindings>();
     RegisterMeshes(types);
     RegisterPhysics(types);

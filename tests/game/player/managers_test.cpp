@@ -1,5 +1,7 @@
 #include "engine/render/quality.h"
 #include "engine/scene/display.h"
+#include "engine/services/view/board_row.h"
+#include "engine/ui/label.h"
 #include "game/player/auth/authentication_manager.h"
 #include "game/player/leaderboard/leaderboard_manager.h"
 #include "game/player/menu_navigation_manager.h"
@@ -148,6 +150,28 @@ TEST_F(ManagersTest, TwoPlayersAreRankedOnOneBoard) {
     Leaderboard().LoadTopScores(3);
     game.RunFor(0.1f);
     EXPECT_THAT(rows, ElementsAre("3: 1 bob 59999 00:59:99 ", "3: 2 ada 75430 01:15:43 R2"));
+}
+
+TEST_F(ManagersTest, ThePlatformsViewShowsScoresAndReportsOnceHoweverItCloses) {
+    int closings = 0;
+    Leaderboard().OnLeaderboardUIClosed.Subscribe(this, [&] { ++closings; });
+    Leaderboard().SubmitScore(3, 75.43f);
+    Leaderboard().SubmitScore(4, 10.0f);
+
+    Leaderboard().ShowLeaderboardUI(3);
+    game.RunFor(0.1f);
+    ASSERT_THAT(World::FindAll<BoardRow>(), SizeIs(1));
+    EXPECT_EQ(game.Find<BoardRow>().valueLabel->text, "01:15:43");
+    EXPECT_EQ(closings, 0);
+    game.Press(Control::Enter);
+    EXPECT_EQ(closings, 1);
+
+    Leaderboard().ShowAllLeaderboards();
+    game.RunFor(0.1f);
+    EXPECT_THAT(World::FindAll<BoardRow>(), SizeIs(2));
+    game.LoadObjects("[]");
+    EXPECT_EQ(closings, 2);
+    EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
 TEST_F(ManagersTest, FailedBoardRequestsLeaveTheCacheAlone) {

@@ -102,8 +102,4 @@ void Boards::LoadIds(Answer<const std::optional<std::vector<std::string>>&> onLo
     Current().Fetch([](ScoreTable table) { return table.BoardIds(); }, std::move(onLoaded));
 }
 
-void Boards::ShowView(std::optional<std::string>, BoardWindow, Answer<> onClosed) {
-    Current().link_.AnswerLater(onClosed);
-}
-
 }  // namespace Engine

@@ -29,9 +29,6 @@ public:
     /// The boards that have a score.
     static void LoadIds(Answer<const std::optional<std::vector<std::string>>&> onLoaded);
 
-    /// Lays the services' own view of one board, or of all, over the scene.
-    static void ShowView(std::optional<std::string> board, BoardWindow window, Answer<> onClosed);
-
     Boards(DeviceFile& device, ServiceLink& link);
 
 private:

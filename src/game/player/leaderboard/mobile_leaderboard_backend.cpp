@@ -1,6 +1,8 @@
 #include "game/player/leaderboard/mobile_leaderboard_backend.h"
 
 #include "engine/services/boards/boards.h"
+#include "engine/services/view/board_view.h"
+#include "game/player/leaderboard/leaderboard_manager.h"
 
 using namespace Engine;
 
@@ -49,11 +51,11 @@ void MobileLeaderboardBackend::LoadPlayerCenteredScores(const std::string& board
 
 void MobileLeaderboardBackend::ShowLeaderboardUI(const std::string& boardId, LeaderboardTimeScope scope,
                                                  Answer<> onClosed) {
-    Boards::ShowView(boardId, WindowOf(scope), std::move(onClosed));
+    BoardView::Show({boardId, WindowOf(scope), &LeaderboardManager::FormatScoreAsTime, std::move(onClosed)});
 }
 
 void MobileLeaderboardBackend::ShowAllLeaderboardsUI(LeaderboardTimeScope scope, Answer<> onClosed) {
-    Boards::ShowView(std::nullopt, WindowOf(scope), std::move(onClosed));
+    BoardView::Show({{}, WindowOf(scope), &LeaderboardManager::FormatScoreAsTime, std::move(onClosed)});
 }
 
 }  // namespace Velmora::Managers
