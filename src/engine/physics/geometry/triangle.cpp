@@ -7,7 +7,7 @@ namespace Engine {
 bool Triangle::Covers(const Vec3& point) const {
     constexpr float Hair = 5e-4f;
     for (std::size_t i = 0; i < 3; ++i) {
-        const Vec3 edge = corners[(i + 1) % 3] - corners[i];
+        const Vec3 edge = Edge(i);
         const float inwards = glm::dot(glm::cross(normal, edge), point - corners[i]);
         if (inwards < 0.0f && inwards * inwards > Hair * Hair * LengthSquared(edge)) return false;
     }

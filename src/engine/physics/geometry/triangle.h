@@ -12,6 +12,9 @@ struct Triangle {
     std::array<Vec3, 3> corners;
     Vec3 normal;  ///< Of unit length, on the side from which the corners run clockwise.
 
+    /// From that corner to the next.
+    Vec3 Edge(std::size_t corner) const { return corners[(corner + 1) % 3] - corners[corner]; }
+
     /// Negative behind the triangle's plane.
     float HeightOf(const Vec3& point) const { return glm::dot(normal, point - corners[0]); }
 

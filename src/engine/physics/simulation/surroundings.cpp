@@ -39,6 +39,25 @@ bool StaysApart(const Triangle& triangle, const Form& form, const Vec3& travel, 
     return false;
 }
 
+/// Gives a box's touch on an edge its exact normal, which Bullet only guesses at when the edge is long.
+Approach ShortestWayOut(const Form& box, const Triangle& triangle, const Vec3& point) {
+    Approach best{point, Vec3(), std::numeric_limits<float>::lowest()};
+    const auto tryAxis = [&](const Vec3& axis) {
+        for (const Vec3& normal : {axis, -axis}) {
+            const float gap = -Protrusion(triangle, box, normal);
+            if (normal != Vec3() && gap > best.gap) best = {point, normal, gap};
+        }
+    };
+    tryAxis(triangle.normal);
+    const glm::mat3 axes = glm::mat3_cast(box.pose.rotation);
+    for (int i = 0; i < 3; ++i) {
+        tryAxis(axes[i]);
+        for (std::size_t corner = 0; corner < 3; ++corner)
+            tryAxis(Normalized(glm::cross(axes[i], triangle.Edge(corner))));
+    }
+    return best;
+}
+
 /// Calls `add` for each Approach. A box that lies flat needs all its corners held at once, or it rocks.
 template <class Add>
 void FindApproaches(const Form& form, const Triangle& triangle, const Add& add) {
@@ -59,7 +78,8 @@ void FindApproaches(const Form& form, const Triangle& triangle, const Add& add) 
     if (isOnFace && triangle.Covers(deepest.point)) {
         if (form.kind == Form::Kind::Sphere) add(deepest);
     } else if (const auto nearest = ApproachOf(form, triangle); nearest && nearest->gap <= Skin) {
-        add(isOnFace ? onFace(nearest->point) : *nearest);
+        if (isOnFace) return add(onFace(nearest->point));
+        add(form.kind == Form::Kind::Box ? ShortestWayOut(form, triangle, nearest->point) : *nearest);
     }
 }
 
