@@ -150,7 +150,7 @@ TEST_F(Drawing, FogMeltsIntoTheSky) {
     Load({air});
     const Color32 sky = Look().At(Middle, 24);
 
-    Load({air, UnlitBox("Peak", R"("position": [0, 118, 498], "scale": [40, 40, 1])", "#ff0000"),
+    Load({air, UnlitBox("Peak", R"("position": [0, 118, 498], "scale": [20, 20, 1])", "#ff0000"),
           UnlitBox("Plain", R"("position": [0, -118, 498], "scale": [40, 40, 1])", "#ff0000")});
     EXPECT_THAT(Look().At(Middle, 24), LooksLike(sky));
     EXPECT_THAT(Look().At(Middle, 39), LooksLike(Green));

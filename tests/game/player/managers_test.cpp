@@ -21,7 +21,7 @@ protected:
     ManagersTest() : SharedService({&RegisterPlayer}) {}
 
     void OpenMenu() {
-        game.LoadObjects(R"([{"template": "templates/Managers.json"}])");
+        game.LoadObjects(R"([{"template": "templates/PlayerManagers.json"}])");
         game.RunFor(0.1f);
     }
 

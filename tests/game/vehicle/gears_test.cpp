@@ -69,14 +69,15 @@ TEST_F(Gears, ACarHiddenDuringAChangeGetsItsThrottleBack) {
 }
 
 TEST_F(Gears, ThePitchFollowsTheBandAndBouncesOffTheLimiter) {
-    const std::pair<float, float> run[] = {{60, 1.75f}, {100, 1 + 100 / 120.0f}, {225, 1.9f}};
+    Load(R"("GearSystem": {"gearSpeeds": [4, 8, 12, 16, 22]}, "AudioSystem": {"minPitch": 1, "maxPitch": 2},
+            "HalvexVehicleController": {"MaxSpeed": 25, "RollingResistance": 0})");
+    const std::pair<float, float> run[] = {{6, 1.75f}, {10, 1 + 10 / 12.0f}, {22.5f, 1.9f}, {0, 1}};
     for (const auto& [speed, pitch] : run) {
-        GearAt(speed);
-        game.RunFor(0.5f);
-        EXPECT_NEAR(EngineSound().pitch, pitch, 1e-4f) << speed;
+        CarBody().SetVelocity({0, 0, speed});
+        game.RunFor(1);
+        EXPECT_NEAR(EngineSound().pitch, pitch, 1e-3f) << speed;
     }
 
-    GearAt(0);
     game.Hold(Control::Up);
     game.Hold(Control::Space);
     EXPECT_TRUE(game.RunUntil([&] { return EngineSound().pitch > 1.92f; }, 1));

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// The surface of a mesh, for scenery. On a body, or as a trigger, it acts as the box around it.
+/// The surface of a mesh, for scenery and triggers. On a body it acts as the box around it.
 class MeshCollider : public Collider {
 public:
     static void Describe(Type<MeshCollider>& type) {

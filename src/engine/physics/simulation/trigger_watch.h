@@ -19,6 +19,7 @@ private:
     SolidIndex& index_;
     Reports& reports_;
     std::vector<const Solid*> nearby_;
+    std::vector<Triangle> surface_;
     std::vector<Ref<Collider>> inside_;
     std::vector<Ref<Collider>> wasInside_;
 };

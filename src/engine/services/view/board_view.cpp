@@ -26,7 +26,8 @@ const char* WindowText(BoardWindow window) {
 
 /// "level_3" becomes "LEVEL 3".
 std::string HeadingOf(std::string board) {
-    std::ranges::transform(board, board.begin(), [](unsigned char c) { return c == '_' ? ' ' : std::toupper(c); });
+    std::ranges::transform(board, board.begin(),
+                           [](unsigned char c) { return c == '_' ? ' ' : std::toupper(c); });
     return board;
 }
 
@@ -47,7 +48,8 @@ void BoardView::Show(Request request) {
     const auto original = Assets::Load<Template>("templates/services/BoardView.json");
     if (!original) return request.onClosed();
     SceneObject& copy = World::Copy(original);
-    if (const Ref<BoardView> view = copy.Get<BoardView>(); view && view->IsRunning()) return view->Open(std::move(request));
+    if (const Ref<BoardView> view = copy.Get<BoardView>(); view && view->IsRunning())
+        return view->Open(std::move(request));
     copy.Destroy();
     request.onClosed();
 }

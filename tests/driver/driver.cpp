@@ -1,0 +1,65 @@
+#include "driver/driver.h"
+
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "game/vehicle/controller/halvex_vehicle_controller.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float SampleSpacing = 20.0f;  ///< Metres.
+constexpr std::size_t SamplesAhead = 8;
+constexpr float Grip = 25.0f;     ///< m/s² that it dares to ask of the tyres in a bend.
+constexpr float Braking = 18.0f;  ///< m/s².
+
+}  // namespace
+
+Driver::Driver()
+    : car_(World::Find<Corvane::HalvexVehicleController>()),
+      distance_(line_.Road().NearestDistance(car_->Object().Position())) {
+    for (float at = 0.0f; at < line_.Road().Length(); at += SampleSpacing)
+        curvatures_.push_back(line_.CurvatureAt(at));
+}
+
+void Driver::Drive() {
+    const Pose road = line_.Road().PoseAt(distance_);
+    distance_ += glm::dot(car_->Object().Position() - road.position, road.rotation * Axis::Forward);
+
+    // In the air the stick would roll the car, while the throttle tips its nose along the flight.
+    const float speed = car_->localVehicleVelocity.z;
+    const float steer = car_->vehicleIsGrounded ? Steering(speed) : 0.0f;
+    const bool brakes = car_->vehicleIsGrounded && speed > SafeSpeed();
+
+    Input& pad = Input::Current();
+    pad.Report(Control::PadStickRight, steer);
+    pad.Report(Control::PadStickLeft, -steer);
+    pad.Report(Control::PadRightTrigger, brakes ? 0.0f : 1.0f);
+    pad.Report(Control::PadLeftTrigger, brakes ? 1.0f : 0.0f);
+}
+
+// Steers onto the circle that leads to a point some way ahead.
+float Driver::Steering(float speed) const {
+    const float lookAhead = 8.0f + 0.33f * std::abs(speed);
+    const Vec3 aim =
+        car_->Object().ToLocalDirection(line_.PointAt(distance_ + lookAhead) - car_->Object().Position());
+    const float curvature = 2.0f * aim.x / (aim.x * aim.x + aim.z * aim.z);
+    const float lock = car_->MaxTurnAngle * car_->turnCurve.Evaluate(speed / car_->MaxSpeed);
+    return std::atan(car_->wheelBase * curvature) * DegreesPerRadian / lock;
+}
+
+float Driver::SafeSpeed() const {
+    const auto here = static_cast<std::size_t>(std::max(0, FloorToInt(distance_ / SampleSpacing)));
+    float squared = 1e6f;
+    for (std::size_t i = here; i < std::min(here + SamplesAhead, curvatures_.size()); ++i) {
+        const float room = std::max(0.0f, static_cast<float>(i) * SampleSpacing - distance_);
+        squared = std::min(squared, Grip / std::max(curvatures_[i], 1e-5f) + 2.0f * Braking * room);
+    }
+    return std::sqrt(squared);
+}
+
+}  // namespace Testing

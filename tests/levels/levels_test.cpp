@@ -1,0 +1,127 @@
+#include "driver/driver.h"
+#include "engine/physics/body.h"
+#include "engine/scene/scenes.h"
+#include "game/race/game_manager.h"
+#include "game/race/hud/race_timer_ui.h"
+#include "game/race/track/checkpoint.h"
+#include "game/race/track/finish_line.h"
+#include "game/race/track/respawn_script.h"
+#include "game/register_game.h"
+#include "game/tutorial/tutorial_trigger.h"
+#include "game/vehicle/boost/zarko_nitro_boost.h"
+#include "support/harness.h"
+#include "support/matchers.h"
+
+using namespace Engine;
+using Testing::Driver;
+
+namespace {
+
+class Level : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        game.LoadObjects(R"([{"template": "templates/Managers.json"}])");
+        game.Load(GetParam());
+        race = GameManager::Instance();
+        ASSERT_TRUE(game.RunUntil([&] { return race->CurrentState() == GameState::Racing; }));
+    }
+
+    void TearDown() override {
+        EXPECT_THAT(game.Errors(), IsEmpty());
+        EXPECT_THAT(game.Warnings(), IsEmpty());
+    }
+
+    bool HasFinished() const { return race && race->CurrentState() == GameState::Finished; }
+    int Respawns() const { return game.Find<RespawnScript>().RespawnCount(); }
+    float RaceTime() const { return game.Find<Corvane::RaceTimerUI>().CurrentTime(); }
+
+    /// Fails at the first fall or obstacle.
+    testing::AssertionResult DriveUntil(const std::function<bool(float distance)>& hasArrived) {
+        Driver driver;
+        const Ref<RespawnScript> respawn = game.Find<RespawnScript>();
+        const auto isOver = [&] {
+            if (!race || respawn->RespawnCount() > 0) return true;
+            driver.Drive();
+            return hasArrived(driver.Distance());
+        };
+        if (game.RunUntil(isOver, 120) && race && respawn->RespawnCount() == 0)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "came to grief at " << driver.Distance() << " m";
+    }
+
+    void PutCar(const Pose& pose, const Vec3& velocity = {}) {
+        SceneObject& car = game.Object("Car");
+        car.SetPositionAndRotation(pose.position, pose.rotation);
+        car.Get<Body>()->SetVelocity(velocity);
+        car.Get<Body>()->SetAngularVelocity({});
+        car.Get<Mirel::Utility::ZarkoNitroBoost>()->RestoreState(false, 0, 0);
+    }
+
+    void SkipTutorials() {
+        for (const auto& trigger : World::FindAll<TutorialTrigger>()) trigger->Destroy();
+    }
+
+    Testing::Harness game{{RegisterGame}};
+    Ref<GameManager> race;
+};
+
+TEST_P(Level, IsFinishedWithoutARespawnOrALoss) {
+    ASSERT_TRUE(DriveUntil([&](float) { return HasFinished(); }));
+    fmt::print("{} takes the driver {:.2f} s\n", GetParam(), RaceTime());
+    EXPECT_GT(RaceTime(), 30);
+    EXPECT_LT(RaceTime(), 90);
+    game.RunFor(3);
+}
+
+TEST_P(Level, EveryCheckpointLeavesEnoughRunUpFromAStandstill) {
+    SkipTutorials();
+    const Testing::RacingLine line;
+    std::vector<float> stops;
+    for (const auto& checkpoint : World::FindAll<Checkpoint>()) {
+        stops.push_back(line.Road().NearestDistance(checkpoint->Object().Position()));
+    }
+    ASSERT_THAT(stops, Not(IsEmpty()));
+    std::ranges::sort(stops);
+
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        PutCar(line.Road().PoseBeside(stops[i], {0, 0.8f}, false));
+        const bool isLast = i + 1 == stops.size();
+        ASSERT_TRUE(
+            DriveUntil([&](float distance) { return isLast ? HasFinished() : distance > stops[i + 1]; }));
+    }
+}
+
+TEST_P(Level, WhateverLeavesTheTrackSoonMeetsADeathZone) {
+    SkipTutorials();
+    const Testing::RacingLine line;
+    float side = 1.0f;
+    for (float distance = 0; distance < line.Road().Length() - 250; distance += 190, side = -side) {
+        const Pose above = line.Road().PoseBeside(distance, {0, 12}, true);
+        const int before = Respawns();
+        PutCar(above, above.rotation * Vec3(25 * side, 0, 30));
+        EXPECT_TRUE(game.RunUntil([&] { return Respawns() > before; }, 4.5f)) << "at " << distance << " m";
+        game.RunFor(1.1f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::Values("Level1", "Level2", "Level3", "Level4", "Level5"),
+                         [](const auto& level) { return level.param; });
+
+class FirstLevel : public Level {};
+
+TEST_P(FirstLevel, IsFinishedByTheThrottleAloneAndTeachesOnTheWay) {
+    int popUps = 0;
+    race->OnGameStateChanged.Subscribe(race.Get(),
+                                       [&](GameState state) { popUps += state == GameState::Tutorial; });
+    game.Hold(Control::Up);
+    ASSERT_TRUE(game.RunUntil([&] { return HasFinished(); }, 120));
+    fmt::print("The throttle alone takes {:.2f} s\n", RaceTime());
+    EXPECT_LT(RaceTime(), 60);
+    EXPECT_EQ(Respawns(), 0);
+    EXPECT_EQ(popUps, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, FirstLevel, testing::Values("Level1"),
+                         [](const auto& level) { return level.param; });
+
+}  // namespace
