@@ -1,8 +1,7 @@
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "engine/scene/assets/assets.h"
 #include "engine/scene/scenes.h"
@@ -66,12 +65,6 @@ protected:
         return random.Index(5) == 0 ? DamageBytes(text) : ChangeAValue(text);
     }
 
-    static std::string Shipped(std::string_view path) {
-        std::ostringstream text;
-        text << std::ifstream(Assets::Folders().Locate(path)).rdbuf();
-        return text.str();
-    }
-
     Testing::Harness game{{RegisterGame}};
     RandomStream random{static_cast<std::uint64_t>(TrialSize("VELMORA_SEED", 1))};
 };
@@ -116,7 +109,7 @@ TEST_F(Mutations, ASceneLoadsOrIsRefusedWithOneErrorAndNothingCrashes) {
     const int count = TrialSize("VELMORA_MUTATIONS", 100);
     const int perFile = std::max(MutantsOfAFile, count / static_cast<int>(sceneAndFile.size()));
     for (const auto& [scene, file] : sceneAndFile) {
-        const std::string original = Shipped(file);
+        const std::string original = ReadFile(Assets::Folders().Locate(file));
         game.Restart();
         game.Hold(Control::Up);
         for (int left = perFile; left > 0; --left) {

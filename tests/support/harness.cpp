@@ -12,6 +12,7 @@ Harness::Harness(std::vector<Registration> registrations,
                  const std::function<void(RuntimeSettings&)>& adjust) {
     settings.assets.roots = {folder.Path() / "assets", VELMORA_SOURCE_FOLDER "/assets",
                              VELMORA_BUILD_FOLDER "/generated"};
+    settings.assets.project = settings.assets.roots.front();
     settings.dataFolder = folder.Path() / "data";
     settings.registrations = std::move(registrations);
     if (adjust) adjust(settings);

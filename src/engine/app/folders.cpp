@@ -14,7 +14,7 @@ std::filesystem::path PathIn(const char* variable) {
 }  // namespace
 
 AssetFolders ShippedAssets() {
-    return {{SOURCE_ASSETS_FOLDER, GENERATED_ASSETS_FOLDER}};
+    return {.roots = {SOURCE_ASSETS_FOLDER, GENERATED_ASSETS_FOLDER}, .project = SOURCE_ASSETS_FOLDER};
 }
 
 std::filesystem::path UserDataFolder(std::string_view name) {

@@ -1,5 +1,6 @@
 #include "car_rig.h"
 #include "engine/ui/controls/button.h"
+#include "game/tools/register_tools.h"
 #include "game/vehicle/gears/gear_system.h"
 
 using namespace Corvane;
@@ -99,6 +100,8 @@ TEST_F(Controller, TheDesignersCommandsFitTheGearsAndTheCurveToEachOther) {
 }
 
 TEST_F(Controller, BothCarsOfTheTestTrackDriveWithoutAComplaint) {
+    game.settings.registrations.push_back(RegisterTools);
+    game.Restart();
     game.Load("TestTrack");
     game.Hold(Control::Up);
     game.RunFor(1);

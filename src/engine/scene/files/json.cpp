@@ -1,11 +1,10 @@
 #include "engine/scene/files/json.h"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/files.h"
 #include "engine/scene/assets/asset_folders.h"
 #include "engine/scene/files/content_error.h"
 
@@ -36,11 +35,12 @@ std::shared_ptr<const Json> ParseJson(std::string_view text) {
 }
 
 std::shared_ptr<const Json> ReadJsonFile(const AssetFolders& folders, std::string_view path) {
-    const std::ifstream file(folders.Locate(path), std::ios::binary);
-    if (!file) throw ContentError("{}: cannot be opened", path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Within([&] { return path; }, [&] { return ParseJson(text.view()); });
+    const std::filesystem::path file = folders.Locate(path);
+    try {
+        return ParseJson(ReadFile(file));
+    } catch (const std::runtime_error& error) {
+        throw ContentError("{}: {}", path, error.what());
+    }
 }
 
 const Json& ExpectObject(const Json& json) {

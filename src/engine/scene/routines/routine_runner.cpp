@@ -66,9 +66,12 @@ void RoutineRunner::StopAll(const Tracked& runner) {
     }
 }
 
-bool RoutineRunner::IsBusy(const Tracked& runner) const {
-    return std::ranges::any_of(runs_,
-                               [&](const auto& run) { return run->IsRoutineOf(runner) && !run->IsOver(); });
+std::vector<RunningRoutine> RoutineRunner::Running() const {
+    std::vector<RunningRoutine> running;
+    for (const auto& run : runs_) {
+        if (!run->IsOver()) running.push_back(RunningRoutine(*run));
+    }
+    return running;
 }
 
 RoutineRun& RoutineRunner::Add(const Tracked& runner, Routine routine) {

@@ -23,8 +23,7 @@ public:
 
     void StopAll(const Tracked& runner);
 
-    /// Whether any routine, as opposed to a delayed call, is under way for `runner`.
-    bool IsBusy(const Tracked& runner) const;
+    std::vector<RunningRoutine> Running() const;
 
     void ResumeAfterFrame() { ResumeDue(false); }
     void ResumeAfterPhysicsStep() { ResumeDue(true); }

@@ -19,6 +19,8 @@ public:
 
     Wait UntilEnded() const { return {Wait::Kind::End, 0.0f, run_.GetHandle()}; }
 
+    bool operator==(const RunningRoutine&) const = default;
+
 private:
     friend class RoutineRunner;
 

@@ -55,6 +55,7 @@ struct Shape {
 
     // Component
     const std::type_info* componentType = nullptr;
+    bool (*suits)(const Component&) = nullptr;
     Component* (*getComponent)(const void*) = nullptr;
     bool (*setComponent)(void*, Component*) = nullptr;  ///< False for null or one of another type.
 
@@ -102,6 +103,7 @@ inline constexpr Shape ShapeOf<E>{
 
 template <class T>
 struct ComponentAccess {
+    static bool Suits(const Component& target) { return dynamic_cast<const T*>(&target) != nullptr; }
     static Component* Get(const void* value) {
         return dynamic_cast<Component*>(static_cast<const Ref<T>*>(value)->Get());
     }
@@ -114,6 +116,7 @@ template <class T>
 inline constexpr Shape ShapeOf<Ref<T>>{
     .kind = Shape::Kind::Component,
     .componentType = &typeid(T),
+    .suits = &ComponentAccess<T>::Suits,
     .getComponent = &ComponentAccess<T>::Get,
     .setComponent = &ComponentAccess<T>::Set,
 };
