@@ -83,7 +83,9 @@ void Workspace::Start(WorldMode mode) {
     objects_.clear();
     runtime_.reset();
     settings_.mode = mode;
-    runtime_ = std::make_unique<Runtime>(settings_);
+    RuntimeSettings settings = settings_;
+    if (mode == WorldMode::Editing) settings.audioOutput = AudioOutput::None;
+    runtime_ = std::make_unique<Runtime>(settings);
     if (sceneName_.empty()) return;
 
     const auto managers = IsPlaying() ? Assets::Load<Template>(ManagersTemplate) : nullptr;

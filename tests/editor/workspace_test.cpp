@@ -2,6 +2,7 @@
 
 #include "editor/batch.h"
 #include "editor/document/open_asset.h"
+#include "editor/document/set_field.h"
 #include "editor/rich_text.h"
 #include "engine/core/files.h"
 #include "engine/scene/files/content_error.h"
@@ -114,8 +115,10 @@ TEST_F(Editing, EveryShippedSceneOpensAndEveryFieldReadsBackAsItIsWritten) {
             for (const auto& field : fields.items()) {
                 if (field.value().is_number())
                     continue;  // A file's number may lie outside the editor's range.
-                workspace->SetField(*component, field.key(), field.value());
+                SetField(&component->Object(), component->GetType(), dynamic_cast<void*>(component.Get()),
+                         field.key(), field.value());
             }
+            EXPECT_EQ(FieldsOf(*component), fields);
         }
         EXPECT_TRUE(workspace->GetDrafts().IsEmpty()) << scene;
     }

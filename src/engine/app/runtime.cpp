@@ -1,5 +1,7 @@
 #include "engine/app/runtime.h"
 
+#include <csignal>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
@@ -85,6 +87,7 @@ struct Runtime::Modules {
 };
 
 Runtime::Runtime(const RuntimeSettings& settings) : modules_(std::make_unique<Modules>(settings)) {
+    std::signal(SIGXFSZ, SIG_IGN);  // A file-size limit is to fail the write, not to end the process.
     RegisterEngine(modules_->types);
     for (const Registration registration : settings.registrations) registration(modules_->types);
     modules_->types.RunStartUpHooks();

@@ -5,9 +5,6 @@
 
 #include <SDL2/SDL.h>
 #include <fmt/core.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "engine/app/device_events.h"
 #include "engine/scene/display.h"
@@ -31,10 +28,6 @@ void ChooseVideoDriver(Window::Kind kind) {
 }
 
 SDL_Window* OpenWindow(const std::string& title, glm::ivec2 size) {
-#ifdef __SANITIZE_ADDRESS__
-    // The driver never frees the tables it makes as it loads, which look leaked once SDL has unloaded it.
-    const __lsan::ScopedDisabler driverIsLoading;
-#endif
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -6,10 +6,6 @@ void EventBase::Unsubscribe(const Tracked* owner) {
     if (listeners_) listeners_ = std::make_shared<const List>(ListenersExcept(owner));
 }
 
-bool EventBase::HasListeners() const {
-    return !ListenersExcept(nullptr).empty();
-}
-
 void EventBase::Add(std::shared_ptr<const Listener> listener) {
     List listeners = ListenersExcept(nullptr);
     listeners.push_back(std::move(listener));

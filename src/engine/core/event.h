@@ -16,7 +16,6 @@ public:
     void Unsubscribe(const Tracked* owner);
 
     void Clear() { listeners_.reset(); }
-    bool HasListeners() const;
 
 protected:
     struct Listener : Tracked {

@@ -29,8 +29,6 @@ public:
 
     std::vector<std::uint32_t> triangles;  ///< Three vertex indices each.
     Bounds bounds;
-
-    void FitBounds();
 };
 
 }  // namespace Engine

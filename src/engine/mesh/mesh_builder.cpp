@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/mesh/mirrors.h"
 #include "engine/scene/files/content_error.h"
 
 namespace Engine {
@@ -14,10 +15,6 @@ Color32 Tinted(Color32 color, const Color& tint) {
         return static_cast<std::uint8_t>(Clamp01(channel * factor / 255.0f) * 255.0f + 0.5f);
     };
     return {scale(color.r, tint.r), scale(color.g, tint.g), scale(color.b, tint.b), scale(color.a, tint.a)};
-}
-
-bool Mirrors(const Pose& pose) {
-    return pose.scale.x * pose.scale.y * pose.scale.z < 0.0f;
 }
 
 /// Above 0 when the way from `a` through `b` to `c` bends to the right.

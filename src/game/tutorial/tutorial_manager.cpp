@@ -122,12 +122,12 @@ void TutorialManager::DeactivateHighlights() {
 void TutorialManager::EndTutorial() {
     if (!_isHoldingRace) return;
     StopAllRoutines();
-    CleanupTutorial();
+    CleanupTutorial(/*immediate=*/true);
 }
 
-void TutorialManager::CleanupTutorial() {
+void TutorialManager::CleanupTutorial(bool immediate) {
     DeactivateHighlights();
-    if (tutorialVisual) tutorialVisual->Hide();
+    if (immediate && tutorialVisual) tutorialVisual->Hide();
     ResumeGame();
     _isTutorialActive = false;
 }

@@ -45,7 +45,7 @@ private:
     void ResumeGame();
     void ActivateHighlights(const std::vector<std::string>& elementIDs);
     void DeactivateHighlights();
-    void CleanupTutorial();
+    void CleanupTutorial(bool immediate);
 
     static inline Engine::Ref<TutorialManager> instance;
     static inline std::map<std::string, Engine::Ref<TutorialUIElement>> _registeredElements;

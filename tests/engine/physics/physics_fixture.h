@@ -39,7 +39,7 @@ struct PhysicsFixture : Test {
                 mesh->vertices.push_back((share - Vec3(0.5f, 0, 0.5f)) * size);
             }
         }
-        mesh->FitBounds();
+        for (const Engine::Vec3& vertex : mesh->vertices) mesh->bounds.Include(vertex);
         Engine::SceneObject& object = Engine::World::Create("Sheet");
         object.SetPosition(position);
         object.Add<Engine::MeshFilter>().mesh = mesh;

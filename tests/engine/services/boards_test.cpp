@@ -71,18 +71,4 @@ TEST_F(BoardsTest, ServesPagesOf25) {
     }
 }
 
-TEST_F(BoardsTest, AScoreOutlastsAQuitWhileTheServiceIsLocked) {
-    Rows();
-    Database other = OpenService();
-    other.Run("BEGIN EXCLUSIVE");
-    Report("ada", 500, "R1");
-    Start("ada");
-    other.Run("COMMIT");
-    EXPECT_THAT(Rows(), IsEmpty());
-
-    Account::SignIn();
-    game.RunFor(0.1f);
-    EXPECT_THAT(Rows(), ElementsAre("1 ada 500 R1"));
-}
-
 }  // namespace

@@ -131,6 +131,24 @@ TEST_F(CloudStoreTest, ADeviceDoesNotYieldToItsOwnUnansweredUpload) {
     EXPECT_EQ(Read(), "unlock");
 }
 
+TEST_F(CloudStoreTest, AnotherServiceFileWithOlderTextDestroysNothing) {
+    Write("older");
+    Synchronize();
+
+    game.runtime.reset();
+    std::filesystem::rename(game.settings.service.file, game.folder.Path() / "first.db");
+    Start("desk");
+    Write("newer");
+    Synchronize();
+
+    game.runtime.reset();
+    std::filesystem::rename(game.folder.Path() / "first.db", game.settings.service.file);
+    Start("desk");
+    EXPECT_TRUE(Synchronize());
+    EXPECT_EQ(Read(), "newer");
+    EXPECT_THAT(Superseded(), ElementsAre("older"));
+}
+
 TEST_F(CloudStoreTest, EachPlayerHasARecordAndAChangeOfPlayerIsReported) {
     Write("ada's");
     Synchronize();

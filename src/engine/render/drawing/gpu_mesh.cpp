@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/mesh/mirrors.h"
+
 namespace Engine {
 namespace {
 

@@ -58,11 +58,6 @@ private:
     std::vector<Chunk> chunks_;
 };
 
-/// It turns left into right, and with that clockwise into anticlockwise.
-inline bool Mirrors(const Pose& pose) {
-    return pose.scale.x * pose.scale.y * pose.scale.z < 0.0f;
-}
-
 /// Takes a normal out of the pose's space. The result is not of unit length.
 glm::mat3 NormalMatrix(const Pose& pose);
 

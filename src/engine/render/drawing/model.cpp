@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/mesh/mirrors.h"
+
 namespace Engine {
 
 void CullFacesOf(const Model& model, bool fronts) {

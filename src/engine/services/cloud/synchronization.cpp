@@ -1,6 +1,7 @@
 #include "engine/services/cloud/synchronization.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
@@ -8,8 +9,9 @@ Synchronization::Synchronization(Database& device, std::string player, Reach rea
     : player_(std::move(player)),
       reach_(reach),
       deviceId_(device.Text("SELECT id FROM device")),
+      serviceId_(device.Text("SELECT service FROM synchronized_players WHERE player = ?", {player_})),
       atStart_(ReadDevice(device)) {
-    outcome_.isFirst = device.Run("SELECT 1 FROM synchronized_players WHERE player = ?", {player_}).empty();
+    outcome_.isFirst = serviceId_.empty();
 }
 
 Synchronization::Entries Synchronization::ToEntries(const std::vector<Database::Row>& rows) {
@@ -26,6 +28,7 @@ Synchronization::Entries Synchronization::ReadDevice(Database& device) const {
 
 void Synchronization::Exchange(Database& service) {
     service.Transact([&] {
+        Recognize(service);
         Entries remote = ToEntries(service.Run(
             "SELECT key, text, written_at, stamp, '', device FROM entries WHERE player = ?", {player_}));
         for (const auto& [key, local] : atStart_) {
@@ -34,6 +37,14 @@ void Synchronization::Exchange(Database& service) {
         }
         if (reach_ == Reach::Everything) downloads_.merge(remote);
     });
+}
+
+// What was agreed with one service file says nothing about another, which may hold older text.
+void Synchronization::Recognize(Database& service) {
+    service.Run("INSERT INTO service SELECT hex(randomblob(16)) WHERE NOT EXISTS (SELECT 1 FROM service)");
+    const std::string known = std::exchange(serviceId_, service.Text("SELECT id FROM service"));
+    if (outcome_.isFirst || known == serviceId_) return;
+    for (auto& [key, entry] : atStart_) entry.agreedStamp.clear();
 }
 
 void Synchronization::Settle(Database& service, const std::string& key, const Entry& local,
@@ -79,7 +90,7 @@ Synchronization::Outcome Synchronization::Conclude(Database& device) {
         }
         // A device that has yet to take over what the service holds is still new to it.
         if (StoreDownloads(device, ReadDevice(device)) && reach_ == Reach::Everything)
-            device.Run("INSERT OR IGNORE INTO synchronized_players VALUES (?)", {player_});
+            device.Run("REPLACE INTO synchronized_players VALUES (?, ?)", {player_, serviceId_});
         NotePlayer(device);
     });
     outcome_.leftWritesBehind =

@@ -50,6 +50,7 @@ private:
 
     static Entries ToEntries(const std::vector<Database::Row>& rows);
     Entries ReadDevice(Database& device) const;
+    void Recognize(Database& service);
     void Settle(Database& service, const std::string& key, const Entry& local, const Entry& remote);
     void Upload(Database& service, const std::string& key, const Entry& local);
     void KeepLoser(Database& service, const std::string& key, const Entry& loser) const;
@@ -59,6 +60,7 @@ private:
     std::string player_;
     Reach reach_;
     std::string deviceId_;
+    std::string serviceId_;  ///< Of the service file that was last met; empty if none was.
     Entries atStart_;
     Entries agreed_;
     Entries downloads_;

@@ -1,7 +1,6 @@
 #include "engine/services/storage/database.h"
 
 #include <charconv>
-#include <csignal>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -46,8 +45,6 @@ std::int64_t Database::Row::Integer(std::size_t column) const {
 // An absolute path is never taken for one of SQLite's special names or for a URI.
 Database::Database(const std::filesystem::path& file, const char* schema, Patience& patience)
     : file_(std::filesystem::absolute(file)), connection_(nullptr, &sqlite3_close) {
-    // A file-size limit is to fail the write, not to end the process.
-    std::signal(SIGXFSZ, SIG_IGN);
     try {
         Open(schema, patience);
     } catch (const Damage&) {

@@ -6,14 +6,11 @@ namespace {
 constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS device (id TEXT NOT NULL, last_player TEXT NOT NULL);
     INSERT INTO device SELECT hex(randomblob(16)), '' WHERE NOT EXISTS (SELECT 1 FROM device);
-    CREATE TABLE IF NOT EXISTS synchronized_players (player TEXT PRIMARY KEY);
+    CREATE TABLE IF NOT EXISTS synchronized_players (player TEXT PRIMARY KEY, service TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, text TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS entries (
         player TEXT, key TEXT, text TEXT NOT NULL, written_at INTEGER NOT NULL, stamp TEXT NOT NULL,
         agreed_stamp TEXT NOT NULL DEFAULT '', PRIMARY KEY (player, key));
-    CREATE TABLE IF NOT EXISTS unsent_scores (
-        id INTEGER PRIMARY KEY AUTOINCREMENT, board TEXT NOT NULL, player TEXT NOT NULL,
-        value INTEGER NOT NULL, tag TEXT NOT NULL, reported_at INTEGER NOT NULL);
 )";
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace {
 constexpr int PatienceWhenQuitting = 200;
 
 constexpr const char* Schema = R"(
+    CREATE TABLE IF NOT EXISTS service (id TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS entries (
         player TEXT, key TEXT, text TEXT NOT NULL, written_at INTEGER NOT NULL, stamp TEXT NOT NULL,
         device TEXT NOT NULL, PRIMARY KEY (player, key));

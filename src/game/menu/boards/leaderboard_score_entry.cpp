@@ -28,19 +28,20 @@ void LeaderboardScoreEntry::Describe(Type<LeaderboardScoreEntry>& type) {
     type.Field("bronzeIcon", &LeaderboardScoreEntry::bronzeIcon);
 }
 
-void LeaderboardScoreEntry::SetData(const Managers::LeaderboardScoreData& scoreData) {
-    const int rank = scoreData.Rank();
+void LeaderboardScoreEntry::SetData(const Managers::LeaderboardScoreData& row) {
+    scoreData = row;
+    const int rank = scoreData->Rank();
     if (rankText) rankText->SetText("#{0}", rank);
-    if (playerNameText) playerNameText->SetText(scoreData.PlayerName());
-    if (timeText) timeText->SetText(scoreData.FormattedTime());
-    if (dateText) dateText->SetText(FormatDate(dateFormat, scoreData.Date()));
+    if (playerNameText) playerNameText->SetText(scoreData->PlayerName());
+    if (timeText) timeText->SetText(scoreData->FormattedTime());
+    if (dateText) dateText->SetText(FormatDate(dateFormat, scoreData->Date()));
 
     if (goldIcon) goldIcon->SetActive(rank == 1);
     if (silverIcon) silverIcon->SetActive(rank == 2);
     if (bronzeIcon) bronzeIcon->SetActive(rank == 3);
 
     const Color rankColor = rank <= 3 ? topThreeColor : normalColor;
-    if (backgroundImage) backgroundImage->color = IsOwnRow(scoreData) ? currentPlayerColor : rankColor;
+    if (backgroundImage) backgroundImage->color = IsOwnRow(row) ? currentPlayerColor : rankColor;
 }
 
 }  // namespace Velmora::Menu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -17,7 +18,7 @@ class LeaderboardScoreEntry : public Engine::Component {
 public:
     static void Describe(Engine::Type<LeaderboardScoreEntry>& type);
 
-    void SetData(const Managers::LeaderboardScoreData& scoreData);
+    void SetData(const Managers::LeaderboardScoreData& row);
 
     Engine::Ref<Engine::Label> rankText;
     Engine::Ref<Engine::Label> playerNameText;
@@ -31,6 +32,9 @@ public:
     Engine::Ref<Engine::SceneObject> goldIcon;
     Engine::Ref<Engine::SceneObject> silverIcon;
     Engine::Ref<Engine::SceneObject> bronzeIcon;
+
+private:
+    std::optional<Managers::LeaderboardScoreData> scoreData;
 };
 
 }  // namespace Velmora::Menu

@@ -71,7 +71,7 @@ void LoadingScreenManager::LoadScene(const std::string& sceneName) {
         Log::Error("Scene '{}' cannot be loaded. Please ensure it is added to Build Settings.", sceneName);
         return;
     }
-    StartRoutine(LoadSceneAsyncRoutine(sceneName));
+    StartRoutine(LoadSceneRoutine(sceneName));
 }
 
 void LoadingScreenManager::LoadScene(int sceneIndex) {
@@ -80,7 +80,7 @@ void LoadingScreenManager::LoadScene(int sceneIndex) {
         Log::Error("Scene index '{}' is out of range.", sceneIndex);
         return;
     }
-    StartRoutine(LoadSceneAsyncRoutine(Scenes::Names().at(static_cast<std::size_t>(sceneIndex))));
+    StartRoutine(LoadSceneRoutine(sceneIndex));
 }
 
 bool LoadingScreenManager::RefuseIfLoading() const {
@@ -88,7 +88,15 @@ bool LoadingScreenManager::RefuseIfLoading() const {
     return isLoading;
 }
 
-Routine LoadingScreenManager::LoadSceneAsyncRoutine(std::string sceneName) {
+Routine LoadingScreenManager::LoadSceneRoutine(std::string sceneName) {
+    return LoadSceneAsyncRoutine([name = std::move(sceneName)] { return Scenes::LoadInBackground(name); });
+}
+
+Routine LoadingScreenManager::LoadSceneRoutine(int sceneIndex) {
+    return LoadSceneRoutine(Scenes::Names().at(static_cast<std::size_t>(sceneIndex)));
+}
+
+Routine LoadingScreenManager::LoadSceneAsyncRoutine(std::function<std::shared_ptr<SceneLoad>()> beginLoad) {
     isLoading = true;
     OnLoadingStarted.Raise();
     co_await ShowLoadingScreen();
@@ -99,7 +107,7 @@ Routine LoadingScreenManager::LoadSceneAsyncRoutine(std::string sceneName) {
     UpdatePercentageText(0.0f);
     co_await NextFrame();
 
-    co_await FollowLoad(Scenes::LoadInBackground(sceneName));
+    co_await FollowLoad(beginLoad());
 
     dots.Stop();
     co_await HideLoadingScreen();

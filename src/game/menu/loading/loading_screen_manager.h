@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,9 @@ private:
     void SetupSingleton();
     void InitializeLoadingScreen();
     bool RefuseIfLoading() const;
-    Engine::Routine LoadSceneAsyncRoutine(std::string sceneName);
+    Engine::Routine LoadSceneRoutine(std::string sceneName);
+    Engine::Routine LoadSceneRoutine(int sceneIndex);
+    Engine::Routine LoadSceneAsyncRoutine(std::function<std::shared_ptr<Engine::SceneLoad>()> beginLoad);
     Engine::Routine FollowLoad(std::shared_ptr<Engine::SceneLoad> load);
     Engine::Routine ShowCompletion();
     void ShowTimeout();

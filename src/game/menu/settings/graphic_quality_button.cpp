@@ -25,12 +25,16 @@ void GraphicQualityButton::Describe(Type<GraphicQualityButton>& type) {
     type.Command("Preview Normal", &GraphicQualityButton::PreviewNormal);
 }
 
+void GraphicQualityButton::OnCreated() {
+    button = Object().Get<Button>();
+}
+
 void GraphicQualityButton::SetSelected(bool selected, bool animate) {
     if (selected == isSelected) return;
     isSelected = selected;
     KillTweens();
     ShowLook(selected, animate);
-    Object().Get<Button>()->interactable = !selected;
+    if (button) button->interactable = !selected;
 }
 
 void GraphicQualityButton::ShowLook(bool selected, bool animate) {

@@ -5,8 +5,9 @@
 #include "game/player/save/settings_data.h"
 
 namespace Engine {
+class Button;
 class Image;
-}
+}  // namespace Engine
 
 /// One of a group of buttons of which one is selected. That one stands out and cannot be pressed.
 class GraphicQualityButton : public Engine::Component {
@@ -28,6 +29,7 @@ public:
     Engine::Ref<Engine::SceneObject> selectionIndicator;
 
 private:
+    void OnCreated() override;
     void OnDestroyed() override { KillTweens(); }
 
     void ShowLook(bool selected, bool animate);
@@ -35,6 +37,7 @@ private:
     void PreviewNormal() { ShowLook(false, false); }
     void KillTweens() const;
 
+    Engine::Ref<Engine::Button> button;
     bool isSelected = false;
     Engine::Tween scaleTween;
     Engine::Tween colorTween;
