@@ -126,8 +126,10 @@ void SteadyFrames(benchmark::State& state) {
         const std::function<void()> draw = [&] { screen.painter.Draw(screen.film.Whole()); };
         race.DriveTo(SteadyFrom, 0.05f, draw);
         const std::int64_t before = AllocationCount();
-        state.counters["drawn_frames"] = race.DriveTo(SteadyTo, FrameSeconds, draw);
-        state.counters["allocations"] = static_cast<double>(AllocationCount() - before);
+        const int frames = race.DriveTo(SteadyTo, FrameSeconds, draw);
+        const std::int64_t allocations = AllocationCount() - before;
+        state.counters["drawn_frames"] = frames;
+        state.counters["allocations"] = static_cast<double>(allocations);
     }
 }
 

@@ -27,7 +27,7 @@ AudioSource& StartLoop(std::string_view name, float volume) {
 TEST(Clips, ALoopBendsNoMoreAtItsSeamThanElsewhere) {
     const Harness game;
     for (const char* name : {"sounds/engine", "sounds/skid", "sounds/boost_loop"}) {
-        const auto samples = Clip(name)->Samples();
+        const auto samples = Clip(name)->ReadSamples();
         const std::size_t count = samples.size();
         const auto bend = [&](std::size_t i) {
             return std::abs(samples[i - 1] - 2 * samples[i % count] + samples[(i + 1) % count]);

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/core/log.h"
+
 namespace Engine {
 namespace {
 
@@ -33,15 +35,14 @@ void Expect(bool condition, const char* problem) {
     if (!condition) throw std::runtime_error(problem);
 }
 
-void ReadBytes(std::istream& stream, void* target, std::size_t count) {
-    stream.read(static_cast<char*>(target), static_cast<std::streamsize>(count));
-    Expect(stream.good(), "the file is cut short");
+bool ReadBytes(std::istream& stream, void* target, std::size_t count) {
+    return stream.read(static_cast<char*>(target), static_cast<std::streamsize>(count)).good();
 }
 
 template <class T>
 T Read(std::istream& stream) {
     T value;
-    ReadBytes(stream, &value, sizeof value);
+    Expect(ReadBytes(stream, &value, sizeof value), "the file is cut short");
     return value;
 }
 
@@ -73,7 +74,8 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file) 
     Expect(stream.is_open(), "the file cannot be opened");
     const Format format = ReadFormat(stream);
     const std::size_t bytes = FindChunk(stream, "data");
-    Expect(bytes <= std::filesystem::file_size(file), "the file is cut short");
+    const std::streamoff start = stream.tellg();
+    Expect(static_cast<std::size_t>(start) + bytes <= std::filesystem::file_size(file), "the file is cut short");
     const std::size_t frames = bytes / sizeof(std::int16_t) / format.channels;
     Expect(frames > 0, "the file holds no sound");
 
@@ -81,9 +83,17 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file) 
     clip->channels_ = format.channels;
     clip->sampleRate_ = static_cast<int>(format.sampleRate);
     clip->sampleCount_ = frames * format.channels;
-    clip->samples_ = std::make_unique_for_overwrite<std::int16_t[]>(clip->sampleCount_);
-    ReadBytes(stream, clip->samples_.get(), clip->Samples().size_bytes());
+    clip->file_ = file;
+    clip->samplesStart_ = start;
     return clip;
+}
+
+std::vector<std::int16_t> AudioClip::ReadSamples() const {
+    std::vector<std::int16_t> samples(sampleCount_);
+    std::ifstream stream(file_, std::ios::binary);
+    if (!stream.seekg(samplesStart_) || !ReadBytes(stream, samples.data(), samples.size() * sizeof(std::int16_t)))
+        Log::Error("{}: the sound can no longer be read.", Path());
+    return samples;
 }
 
 std::string AudioClip::Name() const {

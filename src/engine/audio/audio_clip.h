@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/scene/assets/asset.h"
 
@@ -25,11 +25,13 @@ public:
     int Channels() const { return channels_; }
     int SampleRate() const { return sampleRate_; }
 
-    /// The channels are interleaved.
-    std::span<const std::int16_t> Samples() const { return {samples_.get(), sampleCount_}; }
+    /// The channels are interleaved. The device keeps a copy of what it plays, so the clip keeps none.
+    /// If the file has been damaged since it was decoded, that is logged and the rest is silence.
+    std::vector<std::int16_t> ReadSamples() const;
 
 private:
-    std::unique_ptr<std::int16_t[]> samples_;
+    std::filesystem::path file_;
+    std::streamoff samplesStart_ = 0;
     std::size_t sampleCount_ = 0;
     int channels_ = 1;
     int sampleRate_ = 1;

@@ -24,8 +24,7 @@ float GlyphScale(const Surface& surface, float fontSize) {
 }
 
 /// Moves the pen onto the pixel grid, and gives what is left for the glyph itself to be shifted by.
-float SnapToPixels(Vec2& pen, float glyphSize) {
-    const float places = glyphSize <= LargestFinelySpacedGlyph ? PlacesInAPixel : 1.0f;
+float SnapToPixels(Vec2& pen, float places) {
     const float place = std::round(pen.x * places);
     pen = {std::floor(place / places), std::round(pen.y)};
     return (place - pen.x * places) / places;
@@ -66,11 +65,14 @@ void TextPainter::Apply(const Coat& coat, std::span<const Typesetter::Letter> le
     const Overlay::Brush brush{.usesGlyphs = true, .clip = surface.Scissor()};
     const float reach = 2.0f * style.fontSize * std::max(surface.Scale().x, surface.Scale().y);
     Font::Rendering rendering{style.fontSize * scale, std::clamp(coat.outline * scale, 0.0f, WidestOutline)};
+    const bool isCounter = style.equalWidthDigits;
+    const float places = rendering.size <= LargestFinelySpacedGlyph && !isCounter ? PlacesInAPixel : 1.0f;
+    if (isCounter && isPixelTrue) glyphs_.PrepareDigits(FontOf(style), rendering);
 
     for (const Typesetter::Letter& letter : letters) {
         Vec2 pen = surface.placement.ToScreen(letter.pen + coat.offset);
         if (!surface.Shows({pen - reach, pen + reach})) continue;
-        if (isPixelTrue) rendering.shift = SnapToPixels(pen, rendering.size);
+        if (isPixelTrue) rendering.shift = SnapToPixels(pen, places);
         overlay_.Add(brush, QuadOf(glyphs_.Find(FontOf(style), letter.glyph, rendering), pen, axes, color));
     }
 }

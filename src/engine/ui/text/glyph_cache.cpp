@@ -18,6 +18,10 @@ const GlyphCache::Entry& GlyphCache::Find(const Font& font, Font::Glyph glyph,
     return place->second;
 }
 
+void GlyphCache::PrepareDigits(const Font& font, const Font::Rendering& rendering) {
+    for (char32_t digit = U'0'; digit <= U'9'; ++digit) Find(font, font.GlyphFor(digit), rendering);
+}
+
 void GlyphCache::BeginFrame() {
     sheet_.firstChangedRow = sheet_.changedRowsEnd = next_.y;
 }

@@ -23,6 +23,9 @@ public:
     /// Has no size when there is no room left.
     const Entry& Find(const Font& font, Font::Glyph glyph, const Font::Rendering& rendering);
 
+    /// Draws all ten ahead of time, so that a running clock never waits for one.
+    void PrepareDigits(const Font& font, const Font::Rendering& rendering);
+
     bool HasOverflowed() const { return hasOverflowed_; }
     void BeginFrame();
     void Clear();
