@@ -2,6 +2,7 @@
 
 #include "engine/app/frame_painter.h"
 #include "engine/app/window.h"
+#include "engine/render/gl/framebuffer.h"
 #include "engine/scene/display.h"
 
 namespace Testing {
@@ -12,7 +13,9 @@ public:
     /// The running engine's present frame. It resizes the Display, which layouts follow from the next frame.
     Engine::Picture Capture(glm::ivec2 size = Engine::Display::Size()) {
         Engine::Display::Current().Resize(size);
-        return painter.Capture();
+        const auto film = Engine::Gl::Framebuffer::WithColor(size);
+        painter.Draw(film.Whole());
+        return film.Whole().ReadOpaque();
     }
 
     Engine::Window window{"Test", Engine::Window::Kind::Offscreen, {200, 100}};

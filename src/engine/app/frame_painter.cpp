@@ -1,8 +1,6 @@
 #include "engine/app/frame_painter.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/gl/framebuffer.h"
-#include "engine/scene/display.h"
 
 namespace Engine {
 
@@ -18,12 +16,6 @@ void FramePainter::DrawScene(const Gl::Viewport& viewport) {
     } else {
         viewport.Clear();
     }
-}
-
-Picture FramePainter::Capture() {
-    const auto film = Gl::Framebuffer::WithColor(Display::Size());
-    Draw(film.Whole());
-    return film.Whole().ReadOpaque();
 }
 
 }  // namespace Engine

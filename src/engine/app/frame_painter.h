@@ -12,9 +12,6 @@ public:
     /// The viewport has the Display's size.
     void Draw(const Gl::Viewport& viewport);
 
-    /// The same into a picture.
-    Picture Capture();
-
 private:
     void DrawScene(const Gl::Viewport& viewport);
 

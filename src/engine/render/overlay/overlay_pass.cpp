@@ -9,6 +9,7 @@ namespace {
 using Vertex = Overlay::Vertex;
 constexpr auto Floats = Gl::Geometry::Attribute::Kind::Floats;
 constexpr int SheetSide = Overlay::GlyphSheet::Side;
+constexpr int LongestIdle = 60;  ///< Frames for which a picture that is not drawn stays on the device.
 
 /// So that filtering does not bleed the colour of transparent pixels into their neighbours.
 Picture Premultiplied(Picture picture) {
@@ -32,7 +33,7 @@ OverlayPass::OverlayPass()
       glyphs_(glm::ivec2(SheetSide), Gl::Texture::Format::Grey) {}
 
 void OverlayPass::Draw(const Overlay& overlay, const Gl::Viewport& viewport) {
-    std::erase_if(pictures_, [](const auto& entry) { return entry.first.expired(); });
+    DropIdlePictures();
     SendNewGlyphs(overlay.glyphs);
     if (overlay.batches.empty()) return;
 
@@ -50,6 +51,12 @@ void OverlayPass::Draw(const Overlay& overlay, const Gl::Viewport& viewport) {
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+}
+
+// The menu's pictures outlive the menu, and should not take up the device's memory during a race.
+void OverlayPass::DropIdlePictures() {
+    for (auto& [picture, sent] : pictures_) ++sent.idleFrames;
+    std::erase_if(pictures_, [](const auto& entry) { return entry.second.idleFrames > LongestIdle; });
 }
 
 void OverlayPass::SendNewGlyphs(const Overlay::GlyphSheet& sheet) const {
@@ -80,10 +87,13 @@ const Gl::Program& OverlayPass::ProgramFor(const Overlay::Brush& brush) {
 }
 
 const Gl::Texture& OverlayPass::TextureOf(const AssetRef<Picture>& picture) {
-    if (const auto known = pictures_.find(picture); known != pictures_.end()) return known->second;
-    const Gl::Texture& texture = pictures_.try_emplace(picture, Premultiplied(*picture)).first->second;
-    texture.MakeShrinkable();
-    return texture;
+    auto place = pictures_.find(picture);
+    if (place == pictures_.end()) {
+        place = pictures_.emplace(picture, SentPicture{Gl::Texture(Premultiplied(*picture))}).first;
+        place->second.texture.MakeShrinkable();
+    }
+    place->second.idleFrames = 0;
+    return place->second.texture;
 }
 
 }  // namespace Engine

@@ -20,6 +20,12 @@ public:
     void Draw(const Overlay& overlay, const Gl::Viewport& viewport);
 
 private:
+    struct SentPicture {
+        Gl::Texture texture;
+        int idleFrames = 0;
+    };
+
+    void DropIdlePictures();
     void SendNewGlyphs(const Overlay::GlyphSheet& sheet) const;
     void Use(const Overlay::Brush& brush, const Gl::Viewport& viewport);
     const Gl::Program& ProgramFor(const Overlay::Brush& brush);
@@ -28,7 +34,7 @@ private:
     Gl::Geometry geometry_;
     Gl::Texture glyphs_;
     std::map<std::array<bool, 3>, Gl::Program> programs_;
-    std::map<std::weak_ptr<const Picture>, Gl::Texture, std::owner_less<>> pictures_;
+    std::map<std::weak_ptr<const Picture>, SentPicture, std::owner_less<>> pictures_;
 };
 
 }  // namespace Engine
