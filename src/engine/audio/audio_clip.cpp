@@ -75,7 +75,8 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file) 
     const Format format = ReadFormat(stream);
     const std::size_t bytes = FindChunk(stream, "data");
     const std::streamoff start = stream.tellg();
-    Expect(static_cast<std::size_t>(start) + bytes <= std::filesystem::file_size(file), "the file is cut short");
+    Expect(static_cast<std::size_t>(start) + bytes <= std::filesystem::file_size(file),
+           "the file is cut short");
     const std::size_t frames = bytes / sizeof(std::int16_t) / format.channels;
     Expect(frames > 0, "the file holds no sound");
 
@@ -91,7 +92,8 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file) 
 std::vector<std::int16_t> AudioClip::ReadSamples() const {
     std::vector<std::int16_t> samples(sampleCount_);
     std::ifstream stream(file_, std::ios::binary);
-    if (!stream.seekg(samplesStart_) || !ReadBytes(stream, samples.data(), samples.size() * sizeof(std::int16_t)))
+    if (!stream.seekg(samplesStart_) ||
+        !ReadBytes(stream, samples.data(), samples.size() * sizeof(std::int16_t)))
         Log::Error("{}: the sound can no longer be read.", Path());
     return samples;
 }

@@ -147,9 +147,8 @@ unsigned AudioDevice::BufferFor(const AssetRef<AudioClip>& clip) {
     Buffer& buffer = buffers_.emplace_back(Buffer{.clip = clip});
     alGenBuffers(1, &buffer.name);
     const std::vector<std::int16_t> samples = clip->ReadSamples();
-    alBufferData(buffer.name, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
-                 samples.data(), static_cast<ALsizei>(std::span(samples).size_bytes()),
-                 clip->SampleRate());
+    alBufferData(buffer.name, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(std::span(samples).size_bytes()), clip->SampleRate());
     return buffer.name;
 }
 

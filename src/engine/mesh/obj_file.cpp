@@ -47,7 +47,7 @@ std::shared_ptr<Mesh> Mesh::Decode(const std::filesystem::path& file) {
     if (!tinyobj::LoadObj(&data, &shapes, &materials, &warning, &error, &stream, nullptr, false))
         throw ContentError("{}", error.substr(0, error.find('\n')));
 
-    const auto mesh = std::make_shared<Mesh>();
+    auto mesh = std::make_shared<Mesh>();
     MeshBuilder builder(*mesh);
     for (const tinyobj::shape_t& shape : shapes) {
         std::span corners(shape.mesh.indices);

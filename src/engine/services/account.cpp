@@ -25,7 +25,7 @@ void Account::Become(SignInStatus status) {
 }
 
 void Account::LoadPicture(PictureAnswer onLoaded) {
-    Current().link_.AnswerLater([onLoaded] { onLoaded(nullptr); });
+    Current().link_.AnswerLater([onLoaded = std::move(onLoaded)] { onLoaded(nullptr); });
 }
 
 }  // namespace Engine

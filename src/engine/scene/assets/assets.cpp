@@ -86,7 +86,7 @@ std::shared_ptr<Asset> Assets::Decode(const std::string& path, const TypeInfo& e
 
 std::shared_ptr<Asset> Assets::ReadData(const Json& json, const TypeInfo& expected) {
     const TypeInfo& type = DataTypeOf(json, expected);
-    const std::shared_ptr<Asset> asset = type.newAsset();
+    std::shared_ptr<Asset> asset = type.newAsset();
     void* instance = dynamic_cast<void*>(asset.get());
     asset->dataType_ = &type;
 

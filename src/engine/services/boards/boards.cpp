@@ -30,7 +30,7 @@ void Boards::Report(const std::string& board, std::int64_t value, const std::str
     const BoardScore score{0, Account::Player(), value, Time::UnixNow(), tag};
     boards.link_.Ask(
         [=](Database& service) { service.Transact([&] { ScoreTable(service).Add(board, score); }); },
-        [onComplete](const ServiceError& error) { onComplete(!error); });
+        [onComplete = std::move(onComplete)](const ServiceError& error) { onComplete(!error); });
 }
 
 template <class Result, class Query>
