@@ -43,13 +43,16 @@ bool StageView::Intercept(const SDL_Event& event) const {
 
 void StageView::ReportMouse(const SDL_Event& event) const {
     using Kind = PointerEvent::Kind;
-    const auto report = [&](Kind kind, int x, int y) {
-        Input::Current().Report({kind, ToPixels(Vec2(x, y)) - Vec2(viewport_.corner)});
-    };
-    if (event.type == SDL_MOUSEMOTION) return report(Kind::Move, event.motion.x, event.motion.y);
+    const auto inView = [&](int x, int y) { return ToPixels(Vec2(x, y)) - Vec2(viewport_.corner); };
+    if (event.type == SDL_MOUSEMOTION)
+        return Input::Current().Report({Kind::Move, inView(event.motion.x, event.motion.y)});
     if (event.button.button != SDL_BUTTON_LEFT) return;
-    if (event.type == SDL_MOUSEBUTTONUP) return report(Kind::Up, event.button.x, event.button.y);
-    if (!ImGui::GetIO().WantCaptureMouse) report(Kind::Down, event.button.x, event.button.y);
+
+    const Vec2 point = inView(event.button.x, event.button.y);
+    if (event.type == SDL_MOUSEBUTTONUP) return Input::Current().Report({Kind::Up, point});
+    // What the panels say of the pointer is a frame old, so the press is judged by its own place.
+    const bool isInside = point == glm::clamp(point, Vec2(), Vec2(viewport_.size));
+    if (isInside && !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup)) Input::Current().Report({Kind::Down, point});
 }
 
 void StageView::Draw() {
