@@ -52,7 +52,8 @@ void StageView::ReportMouse(const SDL_Event& event) const {
     if (event.type == SDL_MOUSEBUTTONUP) return Input::Current().Report({Kind::Up, point});
     // What the panels say of the pointer is a frame old, so the press is judged by its own place.
     const bool isInside = point == glm::clamp(point, Vec2(), Vec2(viewport_.size));
-    if (isInside && !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup)) Input::Current().Report({Kind::Down, point});
+    if (isInside && !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup))
+        Input::Current().Report({Kind::Down, point});
 }
 
 void StageView::Draw() {
