@@ -24,8 +24,8 @@ constexpr std::string_view NoCountdown =
 
 class RaceRules : public RaceTest {
 protected:
-    void StartAtOnce(std::string_view objects = {}) {
-        LoadRace(Gate("FinishLine", 500) + std::string(objects), NoCountdown);
+    void StartAtOnce(std::string_view objects = {}, std::string_view overrides = {}) {
+        LoadRace(Gate("FinishLine", 500) + std::string(objects), fmt::format("{}{}", NoCountdown, overrides));
         ASSERT_TRUE(RunUntilState(GameState::Racing));
     }
 
@@ -99,7 +99,10 @@ TEST_F(RaceRules, TheUnlockFollowsTheHighestLevelFinished) {
 }
 
 TEST_F(RaceRules, AFinishWithoutAClockUnlocksButRecordsNothing) {
-    StartAtOnce();
+    // Other texts than the panel writes, so that only the panel can make them right.
+    StartAtOnce({}, R"(,
+        "Screen/FinishPanel/Card/Time": {"components": {"Label": {"text": "Time"}}},
+        "Screen/FinishPanel/Card/BestRespawns": {"components": {"Label": {"text": "Best"}}})");
     game.Find<Corvane::RaceTimerUI>().Destroy();
     FinishAndWaitForThePanel();
 
@@ -151,11 +154,12 @@ TEST_F(RaceRules, TheGaugesShowSpeedGearAndStraightLineProgress) {
         "speedUnit": "MPH", "decimalPlaces": 1, "smoothSpeed": false, "displayFormat": "{0} km/h"}}})");
     auto& controller = game.Find<Corvane::HalvexVehicleController>();
     controller.SetEnabled(false);
-    controller.localVehicleVelocity = {5, 0, -10};
+    // 36.4 m/s in all, past the third of the shipped gear speeds, but only 10 m/s of it backwards.
+    controller.localVehicleVelocity = {35, 0, -10};
     game.Object("Car").SetPosition({0, 0.8f, 100});
     game.Step();
     EXPECT_EQ(Text("Gauges/Speed"), "22.4 mph");
-    EXPECT_EQ(Text("Gauges/Gear"), "1");
+    EXPECT_EQ(Text("Gauges/Gear"), "3");
     EXPECT_EQ(Text("Progress"), "50%");
 
     LoadRace(
