@@ -13,6 +13,6 @@ public:
     std::string title;
     std::string description;
     float duration = 3.0f;  ///< Seconds of real time.
-    bool autoClose = true;  ///< When off, the race stays held until TutorialManager::EndTutorial.
+    bool autoClose = true;  ///< When off, the pop-up holds the race until the player dismisses it.
     std::vector<std::string> highlightElementIDs;
 };

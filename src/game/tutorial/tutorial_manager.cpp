@@ -68,24 +68,31 @@ Routine TutorialManager::TutorialRoutine(AssetRef<TutorialData> data) {
     co_await PauseGame();
     co_await ShowTutorialVisual(data);
     ActivateHighlights(data->highlightElementIDs);
-    co_await RealSeconds(data->duration + slideInDuration);
+    co_await StayShown(data);
     co_await HideTutorialVisual();
     DeactivateHighlights();
-    if (data->autoClose) ResumeGame();
+    ResumeGame();
     _isTutorialActive = false;
 }
 
 Routine TutorialManager::PauseGame() {
     const auto race = GameManager::Instance();
-    // A pop-up that follows one without autoClose returns to the state which that one interrupted.
-    if (race->CurrentState() != GameState::Tutorial) _previousGameState = race->CurrentState();
-    _isHoldingRace = true;
+    _previousGameState = race->CurrentState();
     race->ChangeState(GameState::Tutorial);
     co_await NextFrame();
 }
 
+// Without autoClose the pop-up waits for the player: the tap, click or Enter that its card asks for
+// calls EndTutorial, which ends this routine.
+Routine TutorialManager::StayShown(AssetRef<TutorialData> data) {
+    if (data->autoClose) {
+        co_await RealSeconds(data->duration + slideInDuration);
+    } else {
+        for (;;) co_await NextFrame();
+    }
+}
+
 void TutorialManager::ResumeGame() {
-    _isHoldingRace = false;
     if (const auto race = GameManager::Instance()) race->ChangeState(_previousGameState);
 }
 
@@ -120,7 +127,7 @@ void TutorialManager::DeactivateHighlights() {
 }
 
 void TutorialManager::EndTutorial() {
-    if (!_isHoldingRace) return;
+    if (!_isTutorialActive) return;
     StopAllRoutines();
     CleanupTutorial(/*immediate=*/true);
 }

@@ -25,7 +25,7 @@ public:
 
     void StartTutorial(const Engine::AssetRef<TutorialData>& data);
 
-    /// Ends the pop-up at once, or the hold that one without `autoClose` has left.
+    /// Ends the pop-up at once and hands the race back. The only end of one without `autoClose`.
     void EndTutorial();
 
     void DebugListRegisteredElements();
@@ -41,6 +41,7 @@ private:
     Engine::Routine TutorialRoutine(Engine::AssetRef<TutorialData> data);
     Engine::Routine PauseGame();
     Engine::Routine ShowTutorialVisual(Engine::AssetRef<TutorialData> data);
+    Engine::Routine StayShown(Engine::AssetRef<TutorialData> data);
     Engine::Routine HideTutorialVisual();
     void ResumeGame();
     void ActivateHighlights(const std::vector<std::string>& elementIDs);
@@ -52,6 +53,5 @@ private:
 
     GameState _previousGameState = GameState::Initialization;
     bool _isTutorialActive = false;
-    bool _isHoldingRace = false;  ///< Outlasts a tutorial without `autoClose`.
     std::vector<Engine::Ref<TutorialUIElement>> _activeHighlightedElements;
 };

@@ -84,16 +84,18 @@ TEST_F(Tutorial, ARefusedTriggerCountsAsFiredAndEndTutorialStopsASlide) {
     EXPECT_FALSE(game.Object("Panel").IsActive());
 }
 
-TEST_F(Tutorial, EndTutorialEndsTheHoldThatPopUpsWithoutAutoCloseLeave) {
-    TriggerWhileRacing(R"("autoClose": false)");
-    game.RunFor(6);
-    TutorialManager::Instance()->StartTutorial(game.Find<TutorialTrigger>().tutorialData);
-    game.RunFor(6);
+TEST_F(Tutorial, APopUpWithoutAutoCloseStaysUpUntilEndTutorial) {
+    TriggerWhileRacing(R"("autoClose": false, "highlightElementIDs": ["Pedal"])");
+    game.RunFor(10);
     EXPECT_EQ(State(), GameState::Tutorial);
+    EXPECT_TRUE(game.Object("Panel").IsActive());
+    EXPECT_TRUE(Pedal().IsHighlighting());
 
     TutorialManager::Instance()->EndTutorial();
     EXPECT_EQ(State(), GameState::Racing);
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(game.Object("Panel").IsActive());
+    EXPECT_FALSE(Pedal().IsHighlighting());
 }
 
 TEST_F(Tutorial, HoweverEarlyItStartsTheRaceRunsAfterIt) {

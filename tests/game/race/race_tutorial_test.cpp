@@ -1,0 +1,47 @@
+#include "game/race/race_fixture.h"
+#include "support/pointer.h"
+
+using namespace Engine;
+
+namespace {
+
+/// Pop-ups on the shipped race, driven into at full throttle.
+class RaceTutorial : public RaceTest {
+protected:
+    /// The finish line is 100 m from the start, the pop-up's zone `distance` metres.
+    void DriveIntoAPopUp(float distance, std::string_view data) {
+        LoadRace(Gate("FinishLine", 100) +
+                 Gate("TutorialTrigger", distance,
+                      fmt::format(R"("triggerType": "OnZoneEnter", "tutorialData": {{{}}})", data)));
+        game.Hold(Control::Up);
+    }
+
+    float CarZ() const { return game.Object("Car").Position().z; }
+    bool IsPopUpShown() const { return game.Object("TutorialPanel").IsActive(); }
+};
+
+TEST_F(RaceTutorial, APopUpWithoutAutoCloseWaitsForThePlayerAndTheRaceThenGoesOn) {
+    Testing::Pointer mouse(game);
+    Testing::Pointer finger(game, 0);
+    const std::pair<std::string_view, std::function<void()>> dismissals[] = {
+        {"Enter", [&] { game.Press(Control::Enter); }},
+        {"click", [&] { mouse.Click("TutorialPanel/Card"); }},
+        {"tap", [&] { finger.Click("TutorialPanel/Card"); }}};
+    for (const auto& [how, dismiss] : dismissals) {
+        DriveIntoAPopUp(30, R"("title": "WAIT", "duration": 1, "autoClose": false)");
+        ASSERT_TRUE(RunUntilState(GameState::Tutorial)) << how;
+        game.RunFor(10);
+        EXPECT_EQ(State(), GameState::Tutorial) << how;
+        EXPECT_TRUE(IsPopUpShown()) << how;
+
+        const float heldAt = CarZ();
+        dismiss();
+        EXPECT_EQ(State(), GameState::Racing) << how;
+        EXPECT_EQ(Time::Scale(), 1) << how;
+        EXPECT_FALSE(IsPopUpShown()) << how;
+        game.RunFor(1);
+        EXPECT_GT(CarZ(), heldAt + 5) << how;
+    }
+}
+
+}  // namespace
