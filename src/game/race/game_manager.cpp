@@ -77,12 +77,22 @@ void GameManager::Enter(GameState state) {
             break;
         case GameState::Paused:
         case GameState::Tutorial: Time::SetScale(0.0f); break;
-        case GameState::Finished: OnRaceFinished.Raise(); break;
+        case GameState::Finished: EnterFinished(); break;
         case GameState::Losing:
             Time::SetScale(LosingTimeScale);
             OnPlayerLost.Raise();
             RestartScene();
             break;
+    }
+}
+
+// A race finishes once. Coming back to it from a pop-up brings back the time scale that it finished at.
+void GameManager::EnterFinished() {
+    if (timeScaleAtFinish) {
+        Time::SetScale(*timeScaleAtFinish);
+    } else {
+        timeScaleAtFinish = Time::Scale();
+        OnRaceFinished.Raise();
     }
 }
 

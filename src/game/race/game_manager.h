@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/event.h"
 #include "engine/input/input_action.h"
 #include "engine/scene/component.h"
@@ -47,10 +49,12 @@ private:
     void InitializeGame();
     Engine::Routine StartSequence();
     void Enter(GameState state);
+    void EnterFinished();
     void OnPausePerformed() { TogglePause(); }
 
     static inline Engine::Ref<GameManager> instance;
 
     GameState currentState = GameState::Initialization;
     bool isHeldByTutorial = false;  ///< Not so for a Tutorial state that was merely stored with the scene.
+    std::optional<float> timeScaleAtFinish;  ///< Empty until the race has finished.
 };

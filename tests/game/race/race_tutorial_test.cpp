@@ -1,3 +1,7 @@
+#include "engine/physics/body.h"
+#include "engine/scene/scenes.h"
+#include "game/player/save/data_manager.h"
+#include "game/race/progression/progression_manager.h"
 #include "game/race/race_fixture.h"
 #include "support/pointer.h"
 
@@ -41,6 +45,29 @@ TEST_F(RaceTutorial, APopUpWithoutAutoCloseWaitsForThePlayerAndTheRaceThenGoesOn
         EXPECT_FALSE(IsPopUpShown()) << how;
         game.RunFor(1);
         EXPECT_GT(CarZ(), heldAt + 5) << how;
+    }
+}
+
+TEST_F(RaceTutorial, APopUpPastTheLineLeavesARaceThatFinishedOnceAndCanBeLeft) {
+    for (const bool autoClose : {true, false}) {
+        game.log.lines.clear();
+        DataManager::Instance()->ResetData();
+        DriveIntoAPopUp(103, fmt::format(R"("duration": 0.5, "autoClose": {})", autoClose));
+        ASSERT_TRUE(RunUntilState(GameState::Finished));
+        ASSERT_TRUE(RunUntilState(GameState::Tutorial)) << autoClose;
+        game.RunFor(5);
+        // Once the pop-up is gone, the car glides on to rest; one that stays holds the race.
+        EXPECT_EQ(State(), autoClose ? GameState::Finished : GameState::Tutorial);
+        EXPECT_EQ(Time::Scale(), autoClose ? 1 : 0);
+        EXPECT_EQ(game.Get<Body>("Car").IsKinematic(), autoClose);
+        EXPECT_EQ(game.log.Count("RACE FINISHED HANDLER CALLED"), 1) << autoClose;
+        EXPECT_EQ(DataManager::Instance()->GetLevelRecord(1)->completionCount, 1) << autoClose;
+        EXPECT_EQ(game.log.Count("Score submitted to leaderboard"), 1) << autoClose;
+        EXPECT_TRUE(ProgressionManager::Instance()->WasNewBest()) << autoClose;
+
+        Testing::Pointer(game).Click("FinishPanel/Card/Buttons/Menu");
+        EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Menu"; })) << autoClose;
+        EXPECT_EQ(Time::Scale(), 1);
     }
 }
 

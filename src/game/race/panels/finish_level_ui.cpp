@@ -1,5 +1,6 @@
 #include "game/race/panels/finish_level_ui.h"
 
+#include "engine/scene/game_time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
@@ -100,6 +101,8 @@ void FinishLevelUI::OnRestartClicked() {
 void FinishLevelUI::OnMenuClicked() {
     if (const int level = CurrentLevelNumber(); level >= 1) SelectLevelOnMenu(LevelAfter(level));
     if (const auto handler = World::Find<RaceFinishHandler>()) {
+        // Its fade runs on game time, which a pop-up over the finished race stops.
+        Time::SetScale(1.0f);
         handler->LoadMenu();
     } else {
         LeaveFor(menuSceneName);
