@@ -52,6 +52,6 @@ private:
     static inline std::map<std::string, Engine::Ref<TutorialUIElement>> _registeredElements;
 
     GameState _previousGameState = GameState::Initialization;
-    bool _isTutorialActive = false;
+    bool _isTutorialActive = false;  ///< A pop-up holds the race, from its start until it is gone.
     std::vector<Engine::Ref<TutorialUIElement>> _activeHighlightedElements;
 };
