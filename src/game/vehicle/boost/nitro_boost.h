@@ -56,7 +56,7 @@ private:
     float PowerFactor() const;
 
     Corvane::KeyLookup keys{*this};
-    float cooldownTimer = 0.0f;  ///< Counts only while no boost runs.
+    float cooldownTimer = 0.0f;                      ///< Counts only while no boost runs.
     std::optional<std::uint64_t> pressTakenInFrame;  ///< By a physics step.
     bool isPressWaiting = false;  ///< A press of an earlier frame, which ran no physics step.
     bool isCooldownActive = false;
