@@ -57,6 +57,25 @@ TEST_F(Navigation, TabGoesRoundInFileOrderAndShiftTabTheOtherWay) {
     Release(Control::RightShift);
     Hold(Control::LeftShift);
     EXPECT_EQ(FocusAfter({Control::Tab, Control::Tab}), "Top");
+    Release(Control::LeftShift);
+    for (const Control key : {Control::LeftShift, Control::Tab}) Hold(key);  // Typed within one frame.
+    for (const Control key : {Control::LeftShift, Control::Tab}) Release(key);
+    EXPECT_EQ(FocusAfter(), "Left");
+}
+
+TEST_F(Navigation, AMovingMouseTakesTheFocusAndOneThatRestsLeavesItToTheKeys) {
+    LoadCanvas({Node(
+        "Pause", R"("Image": {})",
+        {ButtonAt("Continue", 0, 100, TakesFocus), ButtonAt("Restart", 0, 0), ButtonAt("Menu", 0, -100)})});
+    mouse.MoveTo("Pause/Restart");
+    EXPECT_EQ(FocusAfter(), "Restart");
+
+    Object("Pause").SetActive(false);
+    Step();
+    Object("Pause").SetActive(true);
+    EXPECT_EQ(FocusAfter(), "Continue");
+    EXPECT_EQ(FocusAfter({Control::Down, Control::Down, Control::Enter}), "Menu");
+    EXPECT_THAT(clicks, ElementsAre("Menu"));
 }
 
 TEST_F(Navigation, AModalPanelTrapsTheFocusAndHandsItBack) {

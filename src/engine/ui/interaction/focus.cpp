@@ -129,7 +129,9 @@ void Focus::Steer(glm::ivec2 direction, const ElementList& elements) {
 
 void Focus::Tab() {
     if (!holder_) return;
-    const bool isBackwards = Input::IsHeld(Control::LeftShift) || Input::IsHeld(Control::RightShift);
+    // Down in this frame counts as held: a tool that types Shift+Tab may let go of both within it.
+    const auto isDown = [](Control key) { return Input::IsHeld(key) || Input::WasPressed(key); };
+    const bool isBackwards = isDown(Control::LeftShift) || isDown(Control::RightShift);
     Give(NextInOrder(isBackwards ? -1 : 1));
 }
 
