@@ -153,6 +153,16 @@ TEST_F(Boosts, ATogglePressActsOnceAtAnyFrameRate) {
     }
 }
 
+TEST_F(Boosts, ATogglePressWhileTheGameStandsStillIsNotKept) {
+    NitroBoost& boost = Fit<NitroBoost>(R"("activationMode": "Toggle")");
+    Time::SetScale(0.0f);
+    game.Press(Control::LeftShift);
+    game.Step();
+    Time::SetScale(1.0f);
+    game.RunFor(0.1f);
+    EXPECT_FALSE(boost.IsBoosting());
+}
+
 TEST_F(Boosts, AnUnknownKeyIsReportedOnceAndTheButtonStillWorks) {
     NitroBoost& boost = Fit<NitroBoost>(R"("activationKey": "Turbo", "useMobileInput": true)");
     boost.activationButton = World::Create("Button").Add<Corvane::UiButton_ZDK>();

@@ -38,8 +38,10 @@ void NitroBoost::OnFirstFrame() {
 }
 
 void NitroBoost::OnFrame() {
-    // At a high frame rate a frame may run no physics step, so its press waits for the next one.
-    if (keys.WasPressed(activationKey) && pressTakenInFrame != Time::Frame()) isPressWaiting = true;
+    // At a high frame rate a frame may run no physics step, so its press waits for the next one. While
+    // the game stands still, as under the pause menu, a press is not for the car.
+    if (keys.WasPressed(activationKey) && pressTakenInFrame != Time::Frame())
+        isPressWaiting = Time::Delta() > 0.0f;
 }
 
 bool NitroBoost::TakePress() {
