@@ -152,6 +152,29 @@ TEST(PageManager, TreatsDestroyedPagesAsMissing) {
     EXPECT_THAT(game.Errors(), ElementsAre("Ledrin: Previous page not found!"));
 }
 
+TEST(PageManager, ANavigationWhosePageIsDestroyedEndsAndTheNextOneGoes) {
+    for (const char* tweenSystem : {"BuiltIn", "PackageTween"}) {
+        for (const char* delay : {"0", "0.2"}) {
+            for (const TransitionType type : {Fade, SlideLeft, Scale}) {
+                for (const char* destroyed : {"A", "B"}) {
+                    SCOPED_TRACE(fmt::format("{} with a delay of {}, {} destroyed by {}", NameOf(type), delay,
+                                             destroyed, tweenSystem));
+                    PagesHarness game(
+                        {.settings = fmt::format(R"("delay": {})", delay), .tweenSystem = tweenSystem});
+                    game.Manager().NavigateToPage(game.PageAt("B"), type);
+                    game.Step();
+                    game.Object(destroyed).Destroy();
+                    game.Finish();
+                    game.GoTo("C");
+                    EXPECT_EQ(game.Current(), "C");
+                    EXPECT_TRUE(game.PageAt("C").IsActive());
+                    EXPECT_THAT(game.Errors(), IsEmpty());
+                }
+            }
+        }
+    }
+}
+
 TEST(PageManager, MayBeDestroyedInMidTransition) {
     for (const char* tweenSystem : {"BuiltIn", "PackageTween"}) {
         PagesHarness game({.settings = R"("delay": 0.1)", .tweenSystem = tweenSystem});

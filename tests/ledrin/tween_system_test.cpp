@@ -106,14 +106,14 @@ TEST(BuiltinTweenSystem, CallbacksRunNewestFirstAndMayAddAndRemoveJobs) {
     EXPECT_EQ(game.Opacity("A"), 1.0f);
 }
 
-TEST(BuiltinTweenSystem, CallsBackForADestroyedComponentButNotForADestroyedObject) {
+TEST(BuiltinTweenSystem, CallsBackForADestroyedComponentAndForADestroyedObject) {
     Tweening game("BuiltIn");
     game.tweens.AnimateAlpha(game.group, 0.0f, 9.0f, Linear, {}, game.Note('a'));
     game.tweens.AnimateScale(game.PageAt("B").PageRect(), Vec3(2), 0.1f, Linear, {}, game.Note('b'));
     game.group->Destroy();
     game.Object("B").Destroy();
     game.RunFor(0.2f);
-    EXPECT_EQ(game.calls, "a");
+    EXPECT_EQ(game.calls, "ba");
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 

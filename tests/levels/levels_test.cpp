@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <cctype>
+
 #include "driver/driver.h"
 #include "engine/physics/body.h"
 #include "engine/scene/scenes.h"
 #include "game/race/game_manager.h"
 #include "game/race/hud/race_timer_ui.h"
+#include "game/race/progression/progression_manager.h"
 #include "game/race/track/checkpoint.h"
 #include "game/race/track/finish_line.h"
 #include "game/race/track/respawn_script.h"
@@ -17,7 +21,7 @@ using Testing::Driver;
 
 namespace {
 
-class Level : public testing::TestWithParam<const char*> {
+class Level : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         game.LoadObjects(R"([{"template": "templates/Managers.json"}])");
@@ -104,8 +108,26 @@ TEST_P(Level, WhateverLeavesTheTrackSoonMeetsADeathZone) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::Values("Level1", "Level2", "Level3", "Level4", "Level5"),
-                         [](const auto& level) { return level.param; });
+/// The race scenes of the catalogue that the game ships, so that a level added there is tested too.
+std::vector<std::string> CatalogueScenes() {
+    Testing::Harness game{{RegisterGame}};
+    game.LoadObjects(R"([{"template": "templates/Managers.json"}])");
+    std::vector<std::string> scenes;
+    for (const ProgressionManager::Map& map : game.Find<ProgressionManager>().allMaps) {
+        if (map) scenes.push_back(map->sceneName);
+    }
+    return scenes;
+}
+
+/// A test's name may hold letters, digits and underscores only.
+std::string TestName(const testing::TestParamInfo<std::string>& level) {
+    std::string name = level.param;
+    std::ranges::replace_if(
+        name, [](unsigned char c) { return !std::isalnum(c); }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::ValuesIn(CatalogueScenes()), TestName);
 
 class FirstLevel : public Level {};
 
@@ -121,7 +143,6 @@ TEST_P(FirstLevel, IsFinishedByTheThrottleAloneAndTeachesOnTheWay) {
     EXPECT_EQ(popUps, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, FirstLevel, testing::Values("Level1"),
-                         [](const auto& level) { return level.param; });
+INSTANTIATE_TEST_SUITE_P(Shipped, FirstLevel, testing::Values("Level1"), TestName);
 
 }  // namespace

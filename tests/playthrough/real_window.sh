@@ -38,6 +38,7 @@ stop() {
     if grep -E '^(error|warning):' "$log"; then exit 1; fi
 }
 
+echo "Racing level 1 with the throttle held"
 open_map_selection
 xdotool key Return
 await "Race started!"
@@ -46,6 +47,7 @@ await "Race Finished!"
 stop
 
 # Only level 2 has an obstacle straight ahead, and it starts only if it is unlocked.
+echo "Driving into the first obstacle of level 2, which the finished race unlocked"
 open_map_selection
 xdotool key Right key Return
 await "Race started!"

@@ -23,6 +23,12 @@ void Animation::Seek(double time) {
     onComplete.Raise();
 }
 
+void Animation::LoseTarget() {
+    if (!completesWithoutTarget || isComplete || isKilled) return;
+    isComplete = true;
+    onComplete.Raise();
+}
+
 void Animation::SeekInLoop(double time) {
     const double currentRound = std::floor(std::max(0.0, time) / duration);
     if (currentRound > round) {

@@ -31,6 +31,7 @@ struct Animation : Tracked {
     Curve curve;  ///< Takes the place of `ease` unless it is empty.
     std::optional<Loop> loop;
     bool onRealTime = false;
+    bool completesWithoutTarget = false;
 
     double elapsed = 0.0;
     double round = 0.0;  ///< Whole loops done.
@@ -43,6 +44,8 @@ struct Animation : Tracked {
 
     /// Moves on to `time` seconds after its start, the delay included.
     void Seek(double time);
+    /// For one whose target has gone: completes it if it was asked to.
+    void LoseTarget();
 
 private:
     void SeekInLoop(double time);

@@ -79,6 +79,11 @@ Tween Tween::OnComplete(const Tracked* owner, std::function<void()> call) const 
     return *this;
 }
 
+Tween Tween::CompletesWithoutTarget() const {
+    if (animation_) animation_->completesWithoutTarget = true;
+    return *this;
+}
+
 bool Tween::IsActive() const {
     return animation_ && !animation_->IsOver();
 }

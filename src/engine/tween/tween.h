@@ -63,6 +63,9 @@ public:
     Tween Looping(Loop loop) const;
     /// Not called for a tween that is killed, nor once `owner` is gone.
     Tween OnComplete(const Tracked* owner, std::function<void()> call) const;
+    /// Completes, where it would otherwise be dropped, once its target is destroyed: for a caller that
+    /// waits on the completion whatever becomes of the target.
+    Tween CompletesWithoutTarget() const;
 
     bool IsActive() const;
     void Pause() const;

@@ -39,6 +39,10 @@ void Tweens::Step() {
     for (std::size_t i = 0, count = animations_.size(); i < count; ++i) {
         Animation* animation = animations_[i].get();
         if (!animation || animation->isPaused) continue;
+        if (!animation->target) {
+            animation->LoseTarget();
+            continue;
+        }
         animation->elapsed += animation->onRealTime ? Time::RealDelta() : Time::Delta();
         if (!Guarded(animation->target, [&] { animation->Seek(animation->elapsed); }))
             animation->isKilled = true;

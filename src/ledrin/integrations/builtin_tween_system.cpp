@@ -58,7 +58,10 @@ void BuiltinTweenSystem::KillAllTweens(Ref<SceneObject> target) {
 }
 
 void BuiltinTweenSystem::Delay(float delay, Callback onComplete) {
-    if (delay <= 0.0f) return Invoke(onComplete);
+    if (delay <= 0.0f) {
+        Invoke(onComplete);
+        return;
+    }
     activeTweens.push_back(std::make_shared<TweenJob>(Object(), Time::Now(), delay, Curve(),
                                                       std::move(onComplete), [](float) { return false; }));
 }
@@ -71,9 +74,8 @@ void BuiltinTweenSystem::Start(SceneObject& target, float duration, Curve curve,
 }
 
 void BuiltinTweenSystem::OnFrame() {
-    std::erase_if(activeTweens, [](const auto& job) { return !job->target; });
-
-    // Over a copy, since callbacks add and remove jobs.
+    // Over a copy, since callbacks add and remove jobs. A job whose object has gone ends with its
+    // callback, as its step function finds the target gone: a transition waits on it.
     const std::vector newestFirst(activeTweens.rbegin(), activeTweens.rend());
     for (const auto& job : newestFirst) {
         if (std::ranges::find(activeTweens, job) != activeTweens.end()) Step(job);

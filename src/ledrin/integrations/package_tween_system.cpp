@@ -64,7 +64,10 @@ void PackageTweenSystem::Delay(float delay, Callback onComplete) {
 
 void PackageTweenSystem::Configure(Tween tween, EaseType easeType, const Curve& customCurve,
                                    Callback onComplete) {
-    tween.WithEase(MapToPackageTweenEase(easeType)).OnComplete(this, std::move(onComplete));
+    // A page destroyed in mid-transition must still let its transition end.
+    tween.WithEase(MapToPackageTweenEase(easeType))
+        .CompletesWithoutTarget()
+        .OnComplete(this, std::move(onComplete));
     if (easeType == EaseType::Custom) tween.WithEase(customCurve);
 }
 

@@ -13,8 +13,11 @@ void BasePageTransition::TransitionBetween(RectRef fromPage, RectRef toPage, Cal
 }
 
 void BasePageTransition::InvokeWithDelay(Callback action, float delay) {
-    if (delay <= 0.0f) return Invoke(action);
-    tweenSystem->Delay(delay, std::move(action));
+    if (delay <= 0.0f) {
+        Invoke(action);
+    } else {
+        tweenSystem->Delay(delay, std::move(action));
+    }
 }
 
 }  // namespace Ledrin::Transitions

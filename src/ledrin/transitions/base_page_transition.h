@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 
 #include "ledrin/core/transitions/i_page_transition.h"
@@ -20,14 +21,19 @@ protected:
     /// A delay of 0 seconds or less runs the action inside the call.
     void InvokeWithDelay(Core::Callback action, float delay);
 
-    /// After the settings' delay, starts one of the tween engine's animations with the settings of that
-    /// moment.
-    template <class Animation, class Target, class Value>
-    void AnimateAfterDelay(Animation animation, Target target, Value end, Core::Callback onComplete) {
+    /// Starts a tween with the settings of the moment it starts.
+    using Animate = std::function<void(const Core::ITransitionSettings& settings)>;
+
+    /// After the settings' delay, runs `animate`; a page that has gone by then completes at once, since
+    /// the tween engine never calls back for a missing target.
+    template <class Page>
+    void AnimateAfterDelay(Engine::Ref<Page> page, Core::Callback onComplete, Animate animate) {
         const auto start = [=, this] {
-            const Core::ITransitionSettings& settings = *currentSettings;
-            (*tweenSystem.*animation)(target, end, settings.Duration(), settings.EaseType(),
-                                      settings.EasingCurve(), onComplete);
+            if (page) {
+                animate(*currentSettings);
+            } else {
+                Core::Invoke(onComplete);
+            }
         };
         InvokeWithDelay(start, currentSettings->Delay());
     }

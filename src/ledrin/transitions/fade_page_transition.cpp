@@ -14,7 +14,11 @@ void FadePageTransition::TransitionIn(RectRef page, Callback onComplete) {
     page->anchoredPosition = Vec2(0.0f);
     ApplyPageFlags(group, true, *currentSettings);
     group.opacity = 0.0f;
-    AnimateAfterDelay(&ITweenSystem::AnimateAlpha, Ref(&group), 1.0f, std::move(onComplete));
+    const Ref<OpacityGroup> fading = group;
+    AnimateAfterDelay(fading, onComplete, [=, this](const ITransitionSettings& settings) {
+        tweenSystem->AnimateAlpha(fading, 1.0f, settings.Duration(), settings.EaseType(),
+                                  settings.EasingCurve(), onComplete);
+    });
 }
 
 void FadePageTransition::TransitionOut(RectRef page, Callback onComplete) {

@@ -13,14 +13,21 @@ void ScalePageTransition::TransitionIn(RectRef page, Callback onComplete) {
     page->anchoredPosition = Vec2(0.0f);
     page->Object().SetLocalScale(startScale);
     ApplyPageFlags(page->Object().GetOrAdd<OpacityGroup>(), true, *currentSettings);
-    AnimateAfterDelay(&ITweenSystem::AnimateScale, page, endScale, std::move(onComplete));
+    AnimateAfterDelay(page, onComplete, [=, this](const ITransitionSettings& settings) {
+        tweenSystem->AnimateScale(page, endScale, settings.Duration(), settings.EaseType(),
+                                  settings.EasingCurve(), onComplete);
+    });
 }
 
 void ScalePageTransition::TransitionOut(RectRef page, Callback onComplete) {
-    AnimateAfterDelay(&ITweenSystem::AnimateScale, page, startScale, [this, page, onComplete] {
+    const Callback finish = [this, page, onComplete] {
         // A page that stays active has only its scale to hide it.
         if (currentSettings->ManagePageActivity() && page) page->Object().SetLocalScale(endScale);
         Invoke(onComplete);
+    };
+    AnimateAfterDelay(page, finish, [=, this](const ITransitionSettings& settings) {
+        tweenSystem->AnimateScale(page, startScale, settings.Duration(), settings.EaseType(),
+                                  settings.EasingCurve(), finish);
     });
 }
 

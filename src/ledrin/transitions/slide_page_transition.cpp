@@ -23,13 +23,19 @@ void SlidePageTransition::TransitionIn(RectRef page, Callback onComplete) {
     UpdateSlideDistance(page->Object());
     page->anchoredPosition = -slideDirection * slideDistance;
     ApplyPageFlags(page->Object().GetOrAdd<OpacityGroup>(), true, *currentSettings);
-    AnimateAfterDelay(&ITweenSystem::AnimatePosition, page, Vec2(0.0f), std::move(onComplete));
+    AnimateAfterDelay(page, onComplete, [=, this](const ITransitionSettings& settings) {
+        tweenSystem->AnimatePosition(page, Vec2(0.0f), settings.Duration(), settings.EaseType(),
+                                     settings.EasingCurve(), onComplete);
+    });
 }
 
 void SlidePageTransition::TransitionOut(RectRef page, Callback onComplete) {
     UpdateSlideDistance(page->Object());
-    AnimateAfterDelay(&ITweenSystem::AnimatePosition, page, slideDirection * slideDistance,
-                      std::move(onComplete));
+    const Vec2 end = slideDirection * slideDistance;
+    AnimateAfterDelay(page, onComplete, [=, this](const ITransitionSettings& settings) {
+        tweenSystem->AnimatePosition(page, end, settings.Duration(), settings.EaseType(),
+                                     settings.EasingCurve(), onComplete);
+    });
 }
 
 void SlidePageTransition::UpdateSlideDistance(const SceneObject& page) {

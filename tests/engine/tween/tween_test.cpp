@@ -93,6 +93,21 @@ TEST_F(Tweening, TargetsAndOwnersMayDieFirstAndKillingSkipsTheCompletion) {
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
+TEST_F(Tweening, OneThatCompletesWithoutItsTargetDoesSoOnceItIsGone) {
+    std::string completions;
+    Dial& doomed = NewDial();
+    doomed.To(1, 1).CompletesWithoutTarget().OnComplete(&dial, [&] { completions += "gone "; });
+    doomed.To(1, 1).OnComplete(&dial, [&] { completions += "dropped "; });
+    dial.To(1, 1).CompletesWithoutTarget().OnComplete(&dial, [&] { completions += "done"; });
+    game.RunFor(0.5f);
+    doomed.Object().Destroy();
+    game.Step();
+    game.Step();
+    EXPECT_EQ(completions, "gone ");
+    game.RunFor(0.6f);
+    EXPECT_EQ(completions, "gone done");
+}
+
 TEST(Eases, RunFromZeroToOneWithoutAJump) {
     for (const char* name : EnumNames(Ease{})) {
         const Ease ease = *EnumNamed<Ease>(name);

@@ -45,6 +45,39 @@ TEST_F(Navigation, ArrowsMoveToTheNearestControlThatCanBeUsed) {
     EXPECT_THAT(clicks, ElementsAre("Right"));
 }
 
+TEST_F(Navigation, TabGoesRoundInFileOrderAndShiftTabTheOtherWay) {
+    LoadCanvas({ButtonAt("Top", 0, 200, TakesFocus), ButtonAt("Off", 0, 100, R"("interactable": false)"),
+                ButtonAt("Touch", 0, 0, R"("focusable": false)"), ButtonAt("Right", 400, -100),
+                ButtonAt("Left", -400, -100)});
+    EXPECT_EQ(FocusAfter({Control::Tab}), "Right");
+    EXPECT_EQ(FocusAfter({Control::Tab}), "Left");
+    EXPECT_EQ(FocusAfter({Control::Tab}), "Top");
+    Hold(Control::RightShift);
+    EXPECT_EQ(FocusAfter({Control::Tab}), "Left");
+    Release(Control::RightShift);
+    Hold(Control::LeftShift);
+    EXPECT_EQ(FocusAfter({Control::Tab, Control::Tab}), "Top");
+    Release(Control::LeftShift);
+    for (const Control key : {Control::LeftShift, Control::Tab}) Hold(key);  // Typed within one frame.
+    for (const Control key : {Control::LeftShift, Control::Tab}) Release(key);
+    EXPECT_EQ(FocusAfter(), "Left");
+}
+
+TEST_F(Navigation, AMovingMouseTakesTheFocusAndOneThatRestsLeavesItToTheKeys) {
+    LoadCanvas({Node(
+        "Pause", R"("Image": {})",
+        {ButtonAt("Continue", 0, 100, TakesFocus), ButtonAt("Restart", 0, 0), ButtonAt("Menu", 0, -100)})});
+    mouse.MoveTo("Pause/Restart");
+    EXPECT_EQ(FocusAfter(), "Restart");
+
+    Object("Pause").SetActive(false);
+    Step();
+    Object("Pause").SetActive(true);
+    EXPECT_EQ(FocusAfter(), "Continue");
+    EXPECT_EQ(FocusAfter({Control::Down, Control::Down, Control::Enter}), "Menu");
+    EXPECT_THAT(clicks, ElementsAre("Menu"));
+}
+
 TEST_F(Navigation, AModalPanelTrapsTheFocusAndHandsItBack) {
     LoadCanvas({ButtonAt("Start", 0, 100, TakesFocus), ButtonAt("Settings", 0, 0),
                 Node("Modal", R"("Image": {})", {ButtonAt("Close", 0, -200)})});

@@ -1,5 +1,8 @@
+#include "engine/core/enum_names.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/widget.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui.h"
 #include "game/menu/boards/leaderboard_pre_loader.h"
 #include "game/menu/boards/leaderboard_score_entry.h"
 #include "game/menu/boards/leaderboard_ui.h"
@@ -49,6 +52,19 @@ TEST_F(Board, SaysWhenItIsEmptyAndShowsWhatTheServiceAnswers) {
 
     LeaderboardManager::Instance()->OnScoresLoaded.Raise(2, Rows(5, 0));
     EXPECT_THAT(ShownRows(), SizeIs(1));
+}
+
+TEST_F(Board, EscapeAndTheEastButtonCloseItAndGiveTheFocusBack) {
+    OpenMapSelection();
+    for (const Control control : {Control::Escape, Control::PadEast}) {
+        Click("OpenBoard");
+        ASSERT_TRUE(game.Object("Board/Dimmer").IsActive());
+        game.Press(control);
+        game.Step();
+        EXPECT_FALSE(game.Object("Board/Dimmer").IsActive()) << NameOf(control);
+        ASSERT_TRUE(Ui::Focused());
+        EXPECT_EQ(Ui::Focused()->Object().name, "OpenBoard");
+    }
 }
 
 TEST_F(Board, ShowsTheOwnRankOnlyBelowTheRowsAndReusesThem) {

@@ -136,6 +136,33 @@ TEST_F(Boosts, EachActivationModeEndsInItsOwnWay) {
     }
 }
 
+TEST_F(Boosts, ATogglePressActsOnceAtAnyFrameRate) {
+    // At 200 frames a second most frames run no physics step; at 20 each runs two or three.
+    for (const float frameSeconds : {1.0f / 20.0f, 1.0f / 200.0f}) {
+        for (int framesBefore = 0; framesBefore < 4; ++framesBefore) {
+            NitroBoost& boost = Fit<NitroBoost>(R"("activationMode": "Toggle")");
+            events.clear();
+            for (int i = 0; i < framesBefore; ++i) game.Step(frameSeconds);
+            game.Hold(Control::LeftShift);
+            game.Step(frameSeconds);
+            game.Release(Control::LeftShift);
+            for (float run = 0.0f; run < 0.5f; run += frameSeconds) game.Step(frameSeconds);
+            EXPECT_EQ(events, "start ") << frameSeconds << " s a frame, after " << framesBefore;
+            EXPECT_TRUE(boost.IsBoosting());
+        }
+    }
+}
+
+TEST_F(Boosts, ATogglePressWhileTheGameStandsStillIsNotKept) {
+    NitroBoost& boost = Fit<NitroBoost>(R"("activationMode": "Toggle")");
+    Time::SetScale(0.0f);
+    game.Press(Control::LeftShift);
+    game.Step();
+    Time::SetScale(1.0f);
+    game.RunFor(0.1f);
+    EXPECT_FALSE(boost.IsBoosting());
+}
+
 TEST_F(Boosts, AnUnknownKeyIsReportedOnceAndTheButtonStillWorks) {
     NitroBoost& boost = Fit<NitroBoost>(R"("activationKey": "Turbo", "useMobileInput": true)");
     boost.activationButton = World::Create("Button").Add<Corvane::UiButton_ZDK>();

@@ -65,6 +65,10 @@ void Focus::Update(const ElementList& elements) {
         isRingShown_ = true;
         Steer(direction, elements);
     }
+    if (Input::WasPressed(Control::Tab)) {
+        isRingShown_ = true;
+        Tab();
+    }
     if (std::ranges::any_of(PressControls, Input::WasPressed)) {
         isRingShown_ = true;
         if (holder_ && holder_->interactable) holder_->Press();
@@ -121,6 +125,14 @@ void Focus::Steer(glm::ivec2 direction, const ElementList& elements) {
         // With left and right taken, up and down have to reach controls that stand side by side too.
         Give(carousel ? NextInOrder(-direction.y) : NearestTowards(direction));
     }
+}
+
+void Focus::Tab() {
+    if (!holder_) return;
+    // Down in this frame counts as held: a tool that types Shift+Tab may let go of both within it.
+    const auto isDown = [](Control key) { return Input::IsHeld(key) || Input::WasPressed(key); };
+    const bool isBackwards = isDown(Control::LeftShift) || isDown(Control::RightShift);
+    Give(NextInOrder(isBackwards ? -1 : 1));
 }
 
 Widget* Focus::NextInOrder(int step) const {

@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-/// Keeps track of the control that keys and the gamepad work.
+/// Keeps track of the control that keys and the gamepad work. The arrows move it to the nearest
+/// control, Tab to the next in file order.
 ///
 /// A control is within reach while it is focusable, visible, in interactable groups and not covered. The
 /// focus stays on one that is merely disabled, so that Enter never presses something the player did not
@@ -42,6 +43,8 @@ private:
     void Settle();
     void Give(Widget* widget);
     void Steer(glm::ivec2 direction, const ElementList& elements);
+    /// Tab goes round the controls in file order, and Shift+Tab the other way.
+    void Tab();
     Widget* NextInOrder(int step) const;
     Widget* NearestTowards(Vec2 direction) const;
     Candidate& CandidateFor(const Widget& widget);

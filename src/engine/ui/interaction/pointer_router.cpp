@@ -88,7 +88,15 @@ void PointerRouter::Move(const PointerEvent& event) {
         Drag(*grip, event.position);
     } else if (const Ref<Widget> focused = focus_.Holder(); focused && focused->HoldsAllInput()) {
         PointAt(focused, event.position, false);
+    } else if (event.pointer == PointerEvent::Mouse) {
+        Hover(event.position);
     }
+}
+
+void PointerRouter::Hover(Vec2 position) {
+    // Only a mouse that moves gets here: one that rests where a panel opens leaves the keys their choice.
+    Widget* hovered = Target(position).owner;
+    if (hovered && hovered != focus_.Holder().Get()) focus_.FollowPointer(hovered);
 }
 
 void PointerRouter::Drag(Grip& grip, Vec2 position) {

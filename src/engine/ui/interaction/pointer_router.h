@@ -11,6 +11,7 @@ namespace Engine {
 class Focus;
 
 /// Turns what the mouse and each finger do into presses, clicks and drags on the elements under them.
+/// A finger that goes down, and a mouse that moves onto a control, take the focus there.
 class PointerRouter {
 public:
     PointerRouter(ElementList& elements, Focus& focus) : elements_(elements), focus_(focus) {}
@@ -38,6 +39,8 @@ private:
 
     void Grab(const PointerEvent& event);
     void Move(const PointerEvent& event);
+    /// The focus follows a mouse that moves onto a control.
+    void Hover(Vec2 position);
     void Drag(Grip& grip, Vec2 position);
     void LetGo(const PointerEvent& event);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
 #include "engine/scene/assets/template.h"
 #include "engine/ui/label.h"
 #include "game/menu/boards/leaderboard_score_entry.h"
@@ -35,6 +36,11 @@ void LeaderboardUI::OnFirstFrame() {
     if (const auto boards = LeaderboardManager::Instance())
         boards->OnScoresLoaded.Subscribe(this, &LeaderboardUI::OnScoresLoaded);
     Hide();
+}
+
+void LeaderboardUI::OnFrame() {
+    const bool isShown = leaderboardPanel && leaderboardPanel->IsActive();
+    if (isShown && (Input::WasPressed(Control::Escape) || Input::WasPressed(Control::PadEast))) Hide();
 }
 
 void LeaderboardUI::Show(int levelNumber, std::string_view, const std::optional<ScoreRows>& scores) {

@@ -41,6 +41,8 @@ public:
 
 private:
     void OnFirstFrame() override;
+    /// Escape and the gamepad's east button close the board, as they close the other overlays.
+    void OnFrame() override;
 
     void OnScoresLoaded(int levelNumber, const Managers::ScoreRows& scores);
     void PopulateScoreList(const Managers::ScoreRows& scores);

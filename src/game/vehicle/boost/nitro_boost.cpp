@@ -37,28 +37,48 @@ void NitroBoost::OnFirstFrame() {
     OnBoostCooldownEnd.Subscribe(this, [this] { boostEvents.OnBoostCooldownEndEvent.Raise(); });
 }
 
+void NitroBoost::OnFrame() {
+    // At a high frame rate a frame may run no physics step, so its press waits for the next one. While
+    // the game stands still, as under the pause menu, a press is not for the car.
+    if (keys.WasPressed(activationKey) && pressTakenInFrame != Time::Frame())
+        isPressWaiting = Time::Delta() > 0.0f;
+}
+
+bool NitroBoost::TakePress() {
+    // At a low frame rate a frame runs several physics steps, of which only the first has its press.
+    const bool isNew = keys.WasPressed(activationKey) && pressTakenInFrame != Time::Frame();
+    if (isNew) pressTakenInFrame = Time::Frame();
+    return std::exchange(isPressWaiting, false) || isNew;
+}
+
 void NitroBoost::OnPhysicsStep() {
     HandleBoostInput();
     HandleBoostTimers();
 }
 
 void NitroBoost::HandleBoostInput() {
-    const bool keyCounts = activationMode == ActivationMode::Toggle ? keys.WasPressed(activationKey)
-                                                                    : keys.IsHeld(activationKey);
+    const bool wasPressed = TakePress();
+    const bool keyCounts = activationMode == ActivationMode::Toggle ? wasPressed : keys.IsHeld(activationKey);
     const bool isAsked = keyCounts || (useMobileInput && activationButton && activationButton->isPressed);
 
     if (isAsked && CanBoost()) {
         StartBoost();
-    } else if (activationMode == (isAsked ? ActivationMode::Toggle : ActivationMode::Hold)) {
+    } else if (isAsked && activationMode == ActivationMode::Toggle) {
+        EndBoost();
+    } else if (!isAsked && activationMode == ActivationMode::Hold) {
         EndBoost();
     }
 }
 
 void NitroBoost::HandleBoostTimers() {
-    if (!isBoosting) return CoolDown();
-    if (boostTimer <= 0.0f) return EndBoost();
-    boostTimer -= Time::PhysicsStep;
-    ApplyBoost(PowerFactor());
+    if (!isBoosting) {
+        CoolDown();
+    } else if (boostTimer <= 0.0f) {
+        EndBoost();
+    } else {
+        boostTimer -= Time::PhysicsStep;
+        ApplyBoost(PowerFactor());
+    }
 }
 
 void NitroBoost::StartBoost() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/vehicle/boost/boost.h"
@@ -42,8 +44,10 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void OnFrame() override;
     void OnPhysicsStep() override;
 
+    bool TakePress();
     void HandleBoostInput();
     void HandleBoostTimers();
     void StartBoost();
@@ -52,7 +56,9 @@ private:
     float PowerFactor() const;
 
     Corvane::KeyLookup keys{*this};
-    float cooldownTimer = 0.0f;  ///< Counts only while no boost runs.
+    float cooldownTimer = 0.0f;                      ///< Counts only while no boost runs.
+    std::optional<std::uint64_t> pressTakenInFrame;  ///< By a physics step.
+    bool isPressWaiting = false;  ///< A press of an earlier frame, which ran no physics step.
     bool isCooldownActive = false;
 };
 

@@ -17,7 +17,8 @@ namespace Ledrin::Core {
 /// What the transitions animate through. Times are seconds, and an empty curve is no curve.
 ///
 /// A tween first stops those already running on its target, without their callbacks, and starts from
-/// the value it finds. A missing target starts nothing and never calls back.
+/// the value it finds. A missing target starts nothing and never calls back; one destroyed while its
+/// tween runs ends the tween with its callback, so that a transition of a page that has gone still ends.
 class ITweenSystem {
 public:
     virtual ~ITweenSystem() = default;
