@@ -54,10 +54,11 @@ float Driver::Steering(float speed) const {
 
 // The car steers less the faster it goes, so a bend is taken no faster than its lock still follows it.
 float Driver::CorneringSpeed(float curvature) const {
-    const float gripLimit = std::sqrt(Grip / std::max(curvature, 1e-5f));
+    // No car on the road goes twice its top speed, so a bend that allows more is as good as straight.
+    const float limit = std::min(std::sqrt(Grip / std::max(curvature, 1e-5f)), 2.0f * car_->MaxSpeed);
     float speed = 0.0f;
-    while (speed < gripLimit && LockCurvature(speed + 1.0f) * LockMargin > curvature) speed += 1.0f;
-    return std::min(speed, gripLimit);
+    while (speed < limit && LockCurvature(speed + 1.0f) * LockMargin > curvature) speed += 1.0f;
+    return std::min(speed, limit);
 }
 
 float Driver::LockAngle(float speed) const {
