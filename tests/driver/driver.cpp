@@ -14,8 +14,9 @@ namespace {
 
 constexpr float SampleSpacing = 20.0f;  ///< Metres.
 constexpr std::size_t SamplesAhead = 8;
-constexpr float Grip = 25.0f;     ///< m/s² that it dares to ask of the tyres in a bend.
-constexpr float Braking = 18.0f;  ///< m/s².
+constexpr float Grip = 25.0f;       ///< m/s² that it dares to ask of the tyres in a bend.
+constexpr float Braking = 18.0f;    ///< m/s².
+constexpr float LockMargin = 0.8f;  ///< The share of full lock that it dares to use in a bend.
 
 }  // namespace
 
@@ -23,7 +24,7 @@ Driver::Driver()
     : car_(World::Find<Corvane::HalvexVehicleController>()),
       distance_(line_.Road().NearestDistance(car_->Object().Position())) {
     for (float at = 0.0f; at < line_.Road().Length(); at += SampleSpacing)
-        curvatures_.push_back(line_.CurvatureAt(at));
+        cornering_.push_back(CorneringSpeed(line_.CurvatureAt(at)));
 }
 
 void Driver::Drive() {
@@ -48,16 +49,32 @@ float Driver::Steering(float speed) const {
     const Vec3 aim =
         car_->Object().ToLocalDirection(line_.PointAt(distance_ + lookAhead) - car_->Object().Position());
     const float curvature = 2.0f * aim.x / (aim.x * aim.x + aim.z * aim.z);
-    const float lock = car_->MaxTurnAngle * car_->turnCurve.Evaluate(speed / car_->MaxSpeed);
-    return std::atan(car_->wheelBase * curvature) * DegreesPerRadian / lock;
+    return std::atan(car_->wheelBase * curvature) * DegreesPerRadian / std::max(LockAngle(speed), 1e-3f);
+}
+
+// The car steers less the faster it goes, so a bend is taken no faster than its lock still follows it.
+float Driver::CorneringSpeed(float curvature) const {
+    // No car on the road goes twice its top speed, so a bend that allows more is as good as straight.
+    const float limit = std::min(std::sqrt(Grip / std::max(curvature, 1e-5f)), 2.0f * car_->MaxSpeed);
+    float speed = 0.0f;
+    while (speed < limit && LockCurvature(speed + 1.0f) * LockMargin > curvature) speed += 1.0f;
+    return std::min(speed, limit);
+}
+
+float Driver::LockAngle(float speed) const {
+    return car_->MaxTurnAngle * car_->turnCurve.Evaluate(speed / car_->MaxSpeed);
+}
+
+float Driver::LockCurvature(float speed) const {
+    return std::tan(LockAngle(speed) / DegreesPerRadian) / car_->wheelBase;
 }
 
 float Driver::SafeSpeed() const {
     const auto here = static_cast<std::size_t>(std::max(0, FloorToInt(distance_ / SampleSpacing)));
     float squared = 1e6f;
-    for (std::size_t i = here; i < std::min(here + SamplesAhead, curvatures_.size()); ++i) {
+    for (std::size_t i = here; i < std::min(here + SamplesAhead, cornering_.size()); ++i) {
         const float room = std::max(0.0f, static_cast<float>(i) * SampleSpacing - distance_);
-        squared = std::min(squared, Grip / std::max(curvatures_[i], 1e-5f) + 2.0f * Braking * room);
+        squared = std::min(squared, cornering_[i] * cornering_[i] + 2.0f * Braking * room);
     }
     return std::sqrt(squared);
 }

@@ -23,12 +23,15 @@ public:
 
 private:
     float Steering(float speed) const;
+    float CorneringSpeed(float curvature) const;
+    float LockAngle(float speed) const;      ///< Of the front wheels at full lock, in degrees.
+    float LockCurvature(float speed) const;  ///< Of the path at full lock, per metre.
     float SafeSpeed() const;
 
     RacingLine line_;
     Engine::Ref<Corvane::HalvexVehicleController> car_;
     float distance_;
-    std::vector<float> curvatures_;  ///< At even distances.
+    std::vector<float> cornering_;  ///< The speed for the bend at each even distance, in m/s.
 };
 
 }  // namespace Testing

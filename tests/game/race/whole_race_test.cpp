@@ -114,7 +114,7 @@ TEST_F(WholeRace, RunsFromTheCountdownToTheStoredResultByInputAlone) {
     // Twice: bear right until over the edge of the plain.
     const auto veerOff = [&] {
         game.Hold(Control::Right);
-        EXPECT_TRUE(game.RunUntil([&] { return game.Object("Car").Forward().x > 0.7f; }));
+        EXPECT_TRUE(game.RunUntil([&] { return game.Object("Car").Position().x > 100; }));
         game.Release(Control::Right);
         return FallAndRespawn();
     };

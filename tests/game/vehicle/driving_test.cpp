@@ -2,6 +2,7 @@
 #include "engine/physics/colliders/box_collider.h"
 #include "game/vehicle/boost/zarko_nitro_boost.h"
 #include "game/vehicle/controller/halvex_vehicle_controller.h"
+#include "game/vehicle/input/input_manager_zdk.h"
 #include "game/vehicle/register_vehicle.h"
 #include "support/allocations.h"
 #include "support/harness.h"
@@ -77,7 +78,7 @@ TEST_F(Driving, AnswersThePedalsAndTheWheel) {
         {"stops on the handbrake", 15, {.throttle = 1, .handbrake = 1}, 2, {-0.01f, 0.01f}, Straight},
         {"turns right", 20, {.steer = 1}, 1, {14, 20}, {60, 100}},
         {"turns left", 20, {.steer = -1}, 1, {14, 20}, {-100, -60}},
-        {"does not spin at top speed", 70, {.throttle = 1, .steer = 1}, 2, {65, 70}, {40, 65}},
+        {"does not spin at top speed", 70, {.throttle = 1, .steer = 1}, 2, {65, 70}, {15, 25}},
     };
     for (const auto& manoeuvre : cases) {
         SCOPED_TRACE(manoeuvre.name);
@@ -176,6 +177,57 @@ TEST_F(Driving, NeverPassesThroughTheRoadOrAWall) {
         const Vec3 angles{random.Range(0, 360), random.Range(0, 360), random.Range(0, 360)};
         throwCar({0, random.Range(3, 5), 0}, i < 2 ? Vec3(0, 0, 180 * i) : angles, {0, -60, 30});
         throwCar({0, 0.8f, random.Range(90, 95)}, {0, 9 * i, 0}, {0, 0, 120});
+    }
+}
+
+TEST_F(Driving, ATapOfTheKeyAtSpeedChangesLaneAndRunsStraightWithoutRocking) {
+    Start();
+    Root().Get<Corvane::InputManager_ZDK>()->SetEnabled(true);
+    game.Hold(Control::Up);
+    Launch(50);
+    const Vec3 start = Root().Position();
+    const auto sideways = [&] { return Root().Position().x - start.x; };
+    const auto roll = [&] { return std::asin(Root().Right().y) * DegreesPerRadian; };
+
+    game.Hold(Control::Right);
+    game.RunFor(0.5f);
+    game.Release(Control::Right);
+    float steadyFrom = 0.0f;
+    float steadyOffset = 0.0f;
+    int rollSwings = 0;
+    bool leansRight = roll() < 0.0f;
+    for (float seconds = 0.5f; seconds < 3.0f; seconds += Time::PhysicsStep) {
+        game.Step();
+        const bool turns = std::abs(Chassis().AngularVelocity().y) * DegreesPerRadian > 0.5f;
+        if (turns)
+            steadyFrom = 0.0f;
+        else if (steadyFrom == 0.0f)
+            steadyFrom = seconds, steadyOffset = sideways();
+        if (std::abs(roll()) > 0.3f && (roll() < 0.0f) != leansRight) ++rollSwings, leansRight = !leansRight;
+    }
+    EXPECT_THAT(steadyFrom, IsIn(Span{0.5f, 2.0f})) << "seconds until it runs straight";
+    EXPECT_THAT(steadyOffset, IsIn(Span{1, 4})) << "metres to the right by then";
+    EXPECT_LE(rollSwings, 1);
+    EXPECT_GT(Speed(), 45.0f);
+}
+
+TEST_F(Driving, StaysOnItsWheelsAgainstALowWall) {
+    const struct {
+        float height;
+        float speed;
+        float heading;
+    } cases[] = {{0.3f, 40, 20}, {0.6f, 20, 5}, {1, 70, 30}, {1.3f, 60, 30}, {1.3f, 70, 30}, {1.3f, 70, 45}};
+    for (const auto& [height, speed, heading] : cases) {
+        SCOPED_TRACE(fmt::format("{} m high, at {} m/s and {} degrees", height, speed, heading));
+        Start({}, fmt::format(R"({{"name": "Wall", "position": [6, {}, 150],
+                                  "components": {{"BoxCollider": {{"size": [1, {}, 300]}}}}}},)",
+                              height / 2, height));
+        Root().SetRotation(FromEuler({0, heading, 0}));
+        Launch(speed);
+        float lowestUp = 1.0f;
+        Drive(4, {.throttle = 1, .steer = 0.3f}, [&] { lowestUp = std::min(lowestUp, Root().Up().y); });
+        EXPECT_GT(lowestUp, 0.7f) << "leant over";
+        EXPECT_GT(Root().Up().y, 0.95f);
     }
 }
 

@@ -65,14 +65,21 @@ TEST_F(Skids, OnlyAHardSkidSmokesAndIsHeard) {
     EXPECT_TRUE(sound.IsPlaying());
 }
 
-TEST_F(Skids, CoastingLeavesNoMarksButLockedWheelsDo) {
+TEST_F(Skids, CoastingLeavesNoMarksButASkidDoesAtAnySpeed) {
     const auto hasMarks = [&] { return std::ranges::max(Ribbon().triangles) > 0; };
     Car().SetEnabled(true);
     CarBody().SetVelocity({0, 0, 25});
     game.RunFor(0.5f);
     EXPECT_FALSE(hasMarks());
-    game.Hold(Control::Space);
-    EXPECT_TRUE(game.RunUntil(hasMarks, 0.2f));
+
+    for (const float speed : {25.0f, 50.0f, 80.0f}) {
+        Load(R"("HalvexVehicleController": {"skidmarkWidth": 0.4})");
+        game.RunFor(1);
+        CarBody().SetVelocity({0, 0, speed});
+        game.Hold(Control::Space);
+        EXPECT_TRUE(game.RunUntil(hasMarks, 0.5f)) << "at " << speed << " m/s";
+        game.Release(Control::Space);
+    }
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ void Mover::SpendLoads() {
     const Vec3 turning =
         loads.angularAcceleration + rotation * (glm::conjugate(rotation) * loads.torque / motion_.inertia);
 
-    // Bullet's own damping reads 1 as "stop dead", which would leave a car unable to turn.
+    // Damping is a share of the spin lost per second, not per step, so that 1 still lets a car turn.
     const float spinKept = Clamp01(1.0f - body_.angularDamping * StepSeconds);
     body_.SetVelocity(body_.Velocity() + acceleration * StepSeconds);
     body_.SetAngularVelocity((body_.AngularVelocity() + turning * StepSeconds) * spinKept);

@@ -29,9 +29,12 @@ public:
 private:
     void OnFirstFrame() override;
     void OnPhysicsStep() override { SkidLogic(); }
+    /// Marks the way from `from` to `skidPoint`, short of its end, when it is too long for one section.
+    void LayTrackSince(const Engine::Vec3& from, float intensity);
 
     Engine::Ref<Engine::AudioSource> skidSound;
     int lastSkid = Skidmarks::NoSection;
+    Engine::Vec3 lastPoint;  ///< `skidPoint` of the step before.
 };
 
 }  // namespace Corvane
