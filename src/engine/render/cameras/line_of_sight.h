@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "engine/scene/layer.h"
+
+namespace Engine {
+
+/// Keeps solids from standing between the VirtualCamera beside it and what that camera follows. The camera
+/// comes in along its way to the target, in front of whatever would stand between, and goes back out as
+/// the way clears. It looks ahead along its own motion and starts to come in before a solid reaches the
+/// line, so that it does not snap.
+class LineOfSight : public Component {
+public:
+    static void Describe(Type<LineOfSight>& type);
+
+    /// The share, 0 to 1, of the way from `pivot` to `wanted` that the camera may go. `pivot` is a point
+    /// of the target, `wanted` where the camera's body would put it.
+    float Clear(const Vec3& pivot, const Vec3& wanted, float seconds);
+
+    /// Starts afresh, with no memory of how far in the camera was or how it moved.
+    void Cut() { lastWanted_.reset(); }
+
+    float lift = 1.0f;        ///< Metres above the target from which the line is kept clear.
+    float margin = 0.6f;      ///< Metres kept between the camera, or the line, and any solid.
+    float foresight = 0.3f;   ///< Seconds ahead that the camera looks for solids coming into its way.
+    float inDamping = 0.1f;   ///< Seconds in which about two thirds of a move in are made.
+    float outDamping = 0.5f;  ///< The same for a move back out.
+    LayerMask solidLayers = LayerMask::Of({Layer::Default, Layer::Ground, Layer::Scenery});
+
+private:
+    float ClearShare(const Vec3& pivot, const Vec3& wanted) const;
+    Vec3 Foreseen(const Vec3& wanted, float seconds) const;
+
+    float share_ = 1.0f;
+    std::optional<Vec3> lastWanted_;
+};
+
+}  // namespace Engine
