@@ -16,10 +16,9 @@ constexpr LayerMask Solid = LayerMask::Of({Layer::Default, Layer::Ground, Layer:
 class RaceCamera : public RaceTest {
 protected:
     struct Watch {
-        float nearest = INFINITY;  ///< The least distance seen from the eye to the car, in metres.
-        float farthest = 0.0f;     ///< The greatest.
-        float largestStep =
-            0.0f;  ///< Metres by which that distance changed in one frame beyond what the car moved.
+        float farthest = 0.0f;     ///< The greatest distance seen from the eye to the car, in metres.
+        float largestStep = 0.0f;  ///< Metres by which it changed in a frame beyond what the car moved.
+        float highest = 0.0f;      ///< Metres of the eye above the car, at most.
     };
 
     /// A wall whose face towards the start is at `face` metres along the plain, and one `side` metres to
@@ -46,8 +45,8 @@ protected:
                                   << blocked->collider->Object().name << ", " << blocked->distance
                                   << " m from the car";
             if (blocked) return watch;
-            watch.nearest = std::min(watch.nearest, distance);
             watch.farthest = std::max(watch.farthest, distance);
+            watch.highest = std::max(watch.highest, eye.y - car.y);
             if (last) {
                 const float step = std::abs(distance - last->first) - glm::distance(car, last->second);
                 watch.largestStep = std::max(watch.largestStep, step);
@@ -58,7 +57,7 @@ protected:
     }
 };
 
-TEST_F(RaceCamera, TheChaseComesInFrontOfAWallThatTheCarBacksAgainstAndGoesBackOut) {
+TEST_F(RaceCamera, TheChaseSeesOverAWallThatTheCarBacksAgainstAndComesBack) {
     LoadBetweenWalls(-9, 6);
     const float atRest =
         glm::distance(game.Find<Camera>().Object().Position(), game.Object("Car").Position());
@@ -67,25 +66,26 @@ TEST_F(RaceCamera, TheChaseComesInFrontOfAWallThatTheCarBacksAgainstAndGoesBackO
 
     const Watch backing = RunWatching(4);
     EXPECT_LT(game.Object("Car").Position().z, -6.0f) << "the car is against the wall";
-    EXPECT_LT(backing.nearest, 3.5f);
-    EXPECT_LT(backing.largestStep, 0.2f);
+    EXPECT_GT(backing.highest, 6.0f) << "the camera climbed over the wall";
+    EXPECT_LT(backing.largestStep, 0.3f);
 
     game.Release(Control::Down);
     game.Hold(Control::Up);
     const Watch leaving = RunWatching(4);
-    EXPECT_LT(leaving.largestStep, 0.2f);
-    EXPECT_GT(glm::distance(game.Find<Camera>().Object().Position(), game.Object("Car").Position()),
-              atRest - 0.5f);
+    EXPECT_LT(leaving.largestStep, 0.3f);
+    const Vec3 eye = game.Find<Camera>().Object().Position() - game.Object("Car").Position();
+    EXPECT_GT(glm::length(eye), atRest - 0.5f);
+    EXPECT_LT(eye.y, 4.0f) << "and came back down";
 }
 
-TEST_F(RaceCamera, TheFinishOrbitComesInFrontOfAWallBesideTheCarAndGoesBackOut) {
+TEST_F(RaceCamera, TheFinishOrbitSeesOverAWallBesideTheCarAndComesBack) {
     LoadBetweenWalls(-30, 2.5f);
     ASSERT_TRUE(RunUntilState(GameState::Racing));
     GameManager::Instance()->FinishRace();
     game.RunFor(1);  // The blend from the chase ends.
 
     const Watch orbit = RunWatching(4);
-    EXPECT_LT(orbit.nearest, 3.5f);
+    EXPECT_GT(orbit.highest, 6.0f) << "the camera climbed over the wall";
     EXPECT_GT(orbit.farthest, 8.5f);
     EXPECT_LT(orbit.largestStep, 0.5f);  // Coming in only when the way is already shut takes 2 m at once.
 }

@@ -22,22 +22,45 @@ void LineOfSight::Describe(Type<LineOfSight>& type) {
     type.Field("foresight", &LineOfSight::foresight)
         .Range(0.0f, 1.0f)
         .Tooltip("Seconds ahead that the camera looks for solids coming into its way.");
+    type.Field("steepest", &LineOfSight::steepest)
+        .Range(0.0f, 89.0f)
+        .Tooltip(
+            "Degrees above the level to which the camera climbs when the way is shut close to the target.");
     type.Field("inDamping", &LineOfSight::inDamping).Range(0.0f, 2.0f);
     type.Field("outDamping", &LineOfSight::outDamping).Range(0.0f, 2.0f);
     type.Field("solidLayers", &LineOfSight::solidLayers);
 }
 
-float LineOfSight::Clear(const Vec3& pivot, const Vec3& wanted, float seconds) {
-    const float clear = ClearShare(pivot, wanted);
+Vec3 LineOfSight::Clear(const Vec3& pivot, const Vec3& wanted, float seconds) {
+    // A way that is shut close to the target lifts the camera to look down over what shuts it: all the
+    // way once two thirds of it are shut. The climb is a long move, and made as gently as going back out.
+    const float wantedShare = ClearShare(pivot, wanted);
+    const float rise = Clamp01(1.5f * (1.0f - wantedShare));
+    risen_ = lastWanted_ ? Blend(risen_, rise, CatchUp(outDamping, seconds)) : rise;
+    const Vec3 lifted = Lifted(pivot, wanted);
+
+    const float clear = lifted == wanted ? wantedShare : ClearShare(pivot, lifted);
     if (!lastWanted_) {
         share_ = clear;
     } else if (seconds > 0.0f) {
-        const float goal = std::min(clear, ClearShare(pivot, Foreseen(wanted, seconds)));
+        const float goal = std::min(clear, ClearShare(pivot, Foreseen(lifted, seconds)));
         share_ = Blend(share_, goal, CatchUp(goal < share_ ? inDamping : outDamping, seconds));
     }
-    lastWanted_ = wanted;
+    lastWanted_ = lifted;
     share_ = std::min(share_, clear);
-    return share_;
+    return pivot + (lifted - pivot) * share_;
+}
+
+/// `wanted`, swung up about `pivot` by the share `risen_` of the way to `steepest`.
+Vec3 LineOfSight::Lifted(const Vec3& pivot, const Vec3& wanted) const {
+    const Vec3 arm = wanted - pivot;
+    const Vec3 level{arm.x, 0.0f, arm.z};
+    const float across = glm::length(level);
+    if (risen_ <= 0.0f || across < 1e-3f) return wanted;
+    const float elevation = std::atan2(arm.y, across) * DegreesPerRadian;
+    if (elevation >= steepest) return wanted;
+    const float raised = Blend(elevation, steepest, risen_) / DegreesPerRadian;
+    return pivot + (level / across * std::cos(raised) + Axis::Up * std::sin(raised)) * glm::length(arm);
 }
 
 /// The share of the way from `pivot` to `wanted` that keeps `margin` from every solid.

@@ -51,11 +51,14 @@ Framing VirtualCamera::Compose(float seconds) {
     Vec3 position = target.position + placement.offset;
     Vec3 aimOffset = placement.aimOffset;
     if (sight && sight->IsRunning()) {
-        // Drawn in, the camera looks nearer the target too, so that the target stays in view.
+        // Moved off its way, the camera looks nearer the target too, and the more so the farther it went,
+        // so that the target stays in the middle of the view.
         const Vec3 pivot = target.position + Axis::Up * sight->lift;
-        const float share = sight->Clear(pivot, position, seconds);
-        position = pivot + (position - pivot) * share;
-        aimOffset *= share;
+        const Vec3 clear = sight->Clear(pivot, position, seconds);
+        const float kept =
+            Clamp01(1.0f - glm::distance(clear, position) / std::max(glm::distance(position, pivot), 1e-3f));
+        aimOffset *= kept * kept;
+        position = clear;
     }
     const Vec3 aim = (lookAt ? lookAt->DrawnPose() : target).position + aimOffset;
     const Framing framing{position, LookRotation(aim - position), fieldOfView + placement.widening};
