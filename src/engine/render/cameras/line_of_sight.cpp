@@ -32,23 +32,29 @@ void LineOfSight::Describe(Type<LineOfSight>& type) {
 }
 
 Vec3 LineOfSight::Clear(const Vec3& pivot, const Vec3& wanted, float seconds) {
-    // A way that is shut close to the target lifts the camera to look down over what shuts it: all the
-    // way once two thirds of it are shut. The climb is a long move, and made as gently as going back out.
+    const Vec3 ahead = lastArm_ && seconds > 0.0f ? pivot + Foreseen(wanted - pivot, seconds) : wanted;
     const float wantedShare = ClearShare(pivot, wanted);
-    const float rise = Clamp01(1.5f * (1.0f - wantedShare));
-    risen_ = lastWanted_ ? Blend(risen_, rise, CatchUp(outDamping, seconds)) : rise;
-    const Vec3 lifted = Lifted(pivot, wanted);
+    const float aheadShare = ahead == wanted ? wantedShare : ClearShare(pivot, ahead);
 
+    // A way that is shut close to the target lifts the camera to look down over what shuts it: all the
+    // way once two thirds of it are shut.
+    const float rise = Clamp01(1.5f * (1.0f - std::min(wantedShare, aheadShare)));
+    risen_ = Eased(risen_, rise, rise > risen_, seconds);
+    const Vec3 lifted = Lifted(pivot, wanted);
+    const Vec3 liftedAhead = Lifted(pivot, ahead);
     const float clear = lifted == wanted ? wantedShare : ClearShare(pivot, lifted);
-    if (!lastWanted_) {
-        share_ = clear;
-    } else if (seconds > 0.0f) {
-        const float goal = std::min(clear, ClearShare(pivot, Foreseen(lifted, seconds)));
-        share_ = Blend(share_, goal, CatchUp(goal < share_ ? inDamping : outDamping, seconds));
-    }
-    lastWanted_ = lifted;
-    share_ = std::min(share_, clear);
+    const float clearAhead = liftedAhead == ahead ? aheadShare : ClearShare(pivot, liftedAhead);
+
+    const float goal = std::min(clear, clearAhead);
+    share_ = std::min(Eased(share_, goal, goal < share_, seconds), clear);
+    lastArm_ = wanted - pivot;
     return pivot + (lifted - pivot) * share_;
+}
+
+/// `value` moved towards `goal`: quickly when the camera is `isComingIn`, gently when it goes back.
+float LineOfSight::Eased(float value, float goal, bool isComingIn, float seconds) const {
+    if (!lastArm_) return goal;
+    return Blend(value, goal, CatchUp(isComingIn ? inDamping : outDamping, seconds));
 }
 
 /// `wanted`, swung up about `pivot` by the share `risen_` of the way to `steepest`.
@@ -71,11 +77,12 @@ float LineOfSight::ClearShare(const Vec3& pivot, const Vec3& wanted) const {
     return touch ? Clamp01((touch->distance - Skin) / length) : 1.0f;
 }
 
-/// Where the camera will be wanted `foresight` seconds on, if it keeps going as it went this frame.
-Vec3 LineOfSight::Foreseen(const Vec3& wanted, float seconds) const {
-    constexpr float Farthest = 5.0f;  // Metres: a jump further than this is a cut, not a motion.
-    const Vec3 ahead = (wanted - *lastWanted_) * (foresight / seconds);
-    return glm::length(ahead) <= Farthest ? wanted + ahead : wanted;
+/// The way from the target to the camera `foresight` seconds on, if it keeps turning and stretching as it
+/// did this frame. Only the way is foreseen, not the target's travel, which carries the camera along.
+Vec3 LineOfSight::Foreseen(const Vec3& arm, float seconds) const {
+    constexpr float Farthest = 2.0f;  // Metres in a frame: a jump further than this is a cut, not a motion.
+    const Vec3 change = arm - *lastArm_;
+    return glm::length(change) <= Farthest ? arm + change * (foresight / seconds) : arm;
 }
 
 }  // namespace Engine

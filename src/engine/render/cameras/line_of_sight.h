@@ -21,7 +21,7 @@ public:
     Vec3 Clear(const Vec3& pivot, const Vec3& wanted, float seconds);
 
     /// Starts afresh, with no memory of how far in the camera was or how it moved.
-    void Cut() { lastWanted_.reset(); }
+    void Cut() { lastArm_.reset(); }
 
     float lift = 1.0f;        ///< Metres above the target from which the line is kept clear.
     float margin = 0.6f;      ///< Metres kept between the camera, or the line, and any solid.
@@ -34,11 +34,12 @@ public:
 private:
     float ClearShare(const Vec3& pivot, const Vec3& wanted) const;
     Vec3 Lifted(const Vec3& pivot, const Vec3& wanted) const;
-    Vec3 Foreseen(const Vec3& wanted, float seconds) const;
+    float Eased(float value, float goal, bool isComingIn, float seconds) const;
+    Vec3 Foreseen(const Vec3& arm, float seconds) const;
 
-    float share_ = 1.0f;  ///< Of the way to where the camera is wanted, once lifted.
-    float risen_ = 0.0f;  ///< 0 to 1, of the climb to `steepest`.
-    std::optional<Vec3> lastWanted_;
+    float share_ = 1.0f;           ///< Of the way to where the camera is wanted, once lifted.
+    float risen_ = 0.0f;           ///< 0 to 1, of the climb to `steepest`.
+    std::optional<Vec3> lastArm_;  ///< From the pivot to where the camera was wanted.
 };
 
 }  // namespace Engine
