@@ -11,6 +11,7 @@
 #include "engine/app/window.h"
 #include "engine/physics/colliders/box_collider.h"
 #include "engine/physics/colliders/mesh_collider.h"
+#include "engine/render/cameras/solids.h"
 #include "engine/render/gl/framebuffer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/display.h"
@@ -126,10 +127,13 @@ void SteadyFrames(benchmark::State& state) {
         const std::function<void()> draw = [&] { screen.painter.Draw(screen.film.Whole()); };
         race.DriveTo(SteadyFrom, 0.05f, draw);
         const std::int64_t before = AllocationCount();
+        const std::int64_t sweepsBefore = Solids::SweepCount();
         const int frames = race.DriveTo(SteadyTo, FrameSeconds, draw);
         const std::int64_t allocations = AllocationCount() - before;
         state.counters["drawn_frames"] = frames;
         state.counters["allocations"] = static_cast<double>(allocations);
+        state.counters["camera_casts_per_frame"] =
+            static_cast<double>(Solids::SweepCount() - sweepsBefore) / frames;
     }
 }
 

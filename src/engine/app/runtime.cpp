@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/mesh/register_meshes.h"
 #include "engine/physics/physics.h"
+#include "engine/render/cameras/solids.h"
 #include "engine/render/quality.h"
 #include "engine/render/register_render.h"
 #include "engine/render/stage.h"
@@ -36,6 +37,14 @@ void RegisterEngine(TypeRegistry& types) {
     RegisterUi(types);
 }
 
+/// The cameras' question of the physics.
+std::optional<SolidTouch> SweepAgainstColliders(const Vec3& origin, float radius, const Vec3& direction,
+                                                float length, LayerMask layers) {
+    const auto hit = Physics::SphereCast(origin, radius, direction, length, layers, Triggers::Ignore);
+    if (!hit) return {};
+    return SolidTouch{hit->point, hit->distance};
+}
+
 }  // namespace
 
 /// Each may use those above it, also while it is being destroyed.
@@ -59,6 +68,7 @@ struct Runtime::Modules {
     Input input;
     Tweens tweens;
     Physics physics;
+    Solids solids{&SweepAgainstColliders};
     RoutineRunner routines;
     Ui ui;
     Services services;

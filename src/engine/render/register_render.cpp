@@ -4,6 +4,7 @@
 #include "engine/render/cameras/camera_director.h"
 #include "engine/render/cameras/camera_noise.h"
 #include "engine/render/cameras/chase_body.h"
+#include "engine/render/cameras/line_of_sight.h"
 #include "engine/render/cameras/orbital_body.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
@@ -14,7 +15,7 @@ namespace Engine {
 void RegisterRender(TypeRegistry& types) {
     types.Add<Material, RenderTexture>();
     types.Add<Camera, Environment, MeshRenderer, ParticleSystem>();
-    types.Add<CameraDirector, VirtualCamera, ChaseBody, OrbitalBody, CameraNoise>();
+    types.Add<CameraDirector, VirtualCamera, ChaseBody, OrbitalBody, CameraNoise, LineOfSight>();
 }
 
 }  // namespace Engine

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/render/cameras/catch_up.h"
+
 namespace Engine {
 namespace {
 
 constexpr float SteepestSlope = 35.0f;
 constexpr float LargestHeightLag = 0.6f;
-
-/// The share of a difference that is made up in `seconds`, the same however they are cut into frames.
-float CatchUp(float damping, float seconds) {
-    return damping > 0.0f ? 1.0f - std::exp(-seconds / damping) : 1.0f;
-}
 
 float SlopeOf(const Vec3& direction) {
     const float slope = std::atan2(direction.y, std::hypot(direction.x, direction.z)) * DegreesPerRadian;

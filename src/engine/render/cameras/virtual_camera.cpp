@@ -2,6 +2,7 @@
 
 #include "engine/render/cameras/camera_body.h"
 #include "engine/render/cameras/camera_noise.h"
+#include "engine/render/cameras/line_of_sight.h"
 #include "engine/scene/game_time.h"
 
 namespace Engine {
@@ -38,13 +39,28 @@ Framing VirtualCamera::Compose(float seconds) {
     }
 
     const Pose target = follow->DrawnPose();
-    if (follow != followed_ || Time::Frame() > followedInFrame_ + 1) body->Cut(target);
+    const Ref<LineOfSight> sight = Object().Get<LineOfSight>();
+    if (follow != followed_ || Time::Frame() > followedInFrame_ + 1) {
+        body->Cut(target);
+        if (sight) sight->Cut();
+    }
     followed_ = follow;
     followedInFrame_ = Time::Frame();
 
     const CameraBody::Placement placement = body->Follow(target, seconds);
-    const Vec3 position = target.position + placement.offset;
-    const Vec3 aim = (lookAt ? lookAt->DrawnPose() : target).position + placement.aimOffset;
+    Vec3 position = target.position + placement.offset;
+    Vec3 aimOffset = placement.aimOffset;
+    if (sight && sight->IsRunning()) {
+        // Moved off its way, the camera looks nearer the target too, and the more so the farther it went,
+        // so that the target stays in the middle of the view.
+        const Vec3 pivot = target.position + Axis::Up * sight->lift;
+        const Vec3 clear = sight->Clear(pivot, position, seconds);
+        const float kept =
+            Clamp01(1.0f - glm::distance(clear, position) / std::max(glm::distance(position, pivot), 1e-3f));
+        aimOffset *= kept * kept;
+        position = clear;
+    }
+    const Vec3 aim = (lookAt ? lookAt->DrawnPose() : target).position + aimOffset;
     const Framing framing{position, LookRotation(aim - position), fieldOfView + placement.widening};
     Object().SetPositionAndRotation(framing.position, framing.rotation);
     return framing;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/math.h"
+#include "engine/core/module.h"
+#include "engine/scene/layer.h"
+
+namespace Engine {
+
+/// Where a moving ball first touches a solid.
+struct SolidTouch {
+    Vec3 point;      ///< On the solid's surface, in world space.
+    float distance;  ///< How far the ball's centre had come, in metres.
+};
+
+/// What the cameras know of the solid world. They cannot see the physics, which lies beside them in the
+/// layers, so whoever holds both hands in the way to ask; without one, nothing stands in a camera's way.
+class Solids : public Module<Solids> {
+public:
+    /// Sweeps a ball of `radius` metres from `origin` along the unit `direction`, over at most `length`,
+    /// against the solids on `layers`. Solids that the ball starts in touch with are not seen.
+    using Sweeper = std::optional<SolidTouch> (*)(const Vec3& origin, float radius, const Vec3& direction,
+                                                  float length, LayerMask layers);
+
+    explicit Solids(Sweeper sweeper = nullptr) : sweeper_(sweeper) {}
+
+    static std::optional<SolidTouch> Sweep(const Vec3& origin, float radius, const Vec3& direction,
+                                           float length, LayerMask layers) {
+        Solids& solids = Current();
+        ++solids.sweeps_;
+        return solids.sweeper_ ? solids.sweeper_(origin, radius, direction, length, layers) : std::nullopt;
+    }
+
+    /// How many sweeps have been asked for since the engine started.
+    static std::int64_t SweepCount() { return Current().sweeps_; }
+
+private:
+    Sweeper sweeper_;
+    std::int64_t sweeps_ = 0;
+};
+
+}  // namespace Engine

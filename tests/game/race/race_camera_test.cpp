@@ -1,0 +1,93 @@
+#include "engine/physics/colliders/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/race/race_fixture.h"
+
+using namespace Engine;
+
+namespace {
+
+/// Metres from the eye to the corners of the near plane, at the widest view the chase gives: 72 degrees
+/// high on a 16:9 screen, with the near plane at 0.3 m.
+constexpr float NearPlaneReach = 0.54f;
+constexpr LayerMask Solid = LayerMask::Of({Layer::Default, Layer::Ground, Layer::Scenery});
+
+/// The car on the plain between walls that a camera behind it, or circling it, would run into.
+class RaceCamera : public RaceTest {
+protected:
+    struct Watch {
+        float farthest = 0.0f;     ///< The greatest distance seen from the eye to the car, in metres.
+        float largestStep = 0.0f;  ///< Metres by which it changed in a frame beyond what the car moved.
+        float highest = 0.0f;      ///< Metres of the eye above the car, at most.
+    };
+
+    /// A wall whose face towards the start is at `face` metres along the plain, and one `side` metres to
+    /// its left, both 5 m high.
+    void LoadBetweenWalls(float face, float side) {
+        LoadRace(fmt::format(R"(,
+            {{"name": "BackWall", "position": [0, 2.5, {}], "components": {{"BoxCollider": {{"size": [40, 5, 1]}}}}}},
+            {{"name": "SideWall", "position": [{}, 2.5, 0], "components": {{"BoxCollider": {{"size": [1, 5, 12]}}}}}})",
+                             face - 0.5f, -side - 0.5f));
+    }
+
+    /// Runs that long, and fails at the first frame in which a solid stands between the shown camera
+    /// and the car, or comes nearer the eye than the near plane reaches.
+    Watch RunWatching(float seconds) {
+        Watch watch;
+        std::optional<std::pair<float, Vec3>> last;
+        for (int frame = 0; frame < RoundToInt(seconds / Testing::Harness::FrameSeconds); ++frame) {
+            game.Step();
+            const Vec3 eye = game.Find<Camera>().Object().Position();
+            const Vec3 car = game.Object("Car").DrawnPose().position;
+            const float distance = glm::distance(eye, car);
+            const auto blocked = Physics::SphereCast(car, NearPlaneReach, eye - car, distance, Solid);
+            EXPECT_FALSE(blocked) << "at " << frame << " frames the view is blocked by "
+                                  << blocked->collider->Object().name << ", " << blocked->distance
+                                  << " m from the car";
+            if (blocked) return watch;
+            watch.farthest = std::max(watch.farthest, distance);
+            watch.highest = std::max(watch.highest, eye.y - car.y);
+            if (last) {
+                const float step = std::abs(distance - last->first) - glm::distance(car, last->second);
+                watch.largestStep = std::max(watch.largestStep, step);
+            }
+            last = {distance, car};
+        }
+        return watch;
+    }
+};
+
+TEST_F(RaceCamera, TheChaseSeesOverAWallThatTheCarBacksAgainstAndComesBack) {
+    LoadBetweenWalls(-9, 6);
+    const float atRest =
+        glm::distance(game.Find<Camera>().Object().Position(), game.Object("Car").Position());
+    game.Hold(Control::Down);
+    ASSERT_TRUE(RunUntilState(GameState::Racing));
+
+    const Watch backing = RunWatching(4);
+    EXPECT_LT(game.Object("Car").Position().z, -6.0f) << "the car is against the wall";
+    EXPECT_GT(backing.highest, 6.0f) << "the camera climbed over the wall";
+    EXPECT_LT(backing.largestStep, 0.3f);
+
+    game.Release(Control::Down);
+    game.Hold(Control::Up);
+    const Watch leaving = RunWatching(4);
+    EXPECT_LT(leaving.largestStep, 0.3f);
+    const Vec3 eye = game.Find<Camera>().Object().Position() - game.Object("Car").Position();
+    EXPECT_GT(glm::length(eye), atRest - 0.5f);
+    EXPECT_LT(eye.y, 4.0f) << "and came back down";
+}
+
+TEST_F(RaceCamera, TheFinishOrbitSeesOverAWallBesideTheCarAndComesBack) {
+    LoadBetweenWalls(-30, 2.5f);
+    ASSERT_TRUE(RunUntilState(GameState::Racing));
+    GameManager::Instance()->FinishRace();
+    game.RunFor(1);  // The blend from the chase ends.
+
+    const Watch orbit = RunWatching(4);
+    EXPECT_GT(orbit.highest, 6.0f) << "the camera climbed over the wall";
+    EXPECT_GT(orbit.farthest, 8.5f);
+    EXPECT_LT(orbit.largestStep, 0.5f);  // Coming in only when the way is already shut takes 2 m at once.
+}
+
+}  // namespace
