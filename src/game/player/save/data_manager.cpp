@@ -1,5 +1,7 @@
 #include "game/player/save/data_manager.h"
 
+#include <optional>
+
 #include "engine/core/text_format.h"
 #include "game/player/race_time_text.h"
 #include "game/player/save/mobile_save_backend.h"
@@ -88,20 +90,24 @@ bool DataManager::Save(Unseen unseen) {
 bool DataManager::WriteRecord(Unseen unseen) {
     GameSaveData record;
     std::string document;
+    std::string setAsideUnder;
     Backend().Transact([&] {
         const std::string stored = Backend().Load(SAVE_KEY);
         const bool isSeen = stored == agreedText_ || unseen == Unseen::Replace;
-        record = isSeen ? currentData_ : AddOurChangesTo(stored);
+        record = isSeen ? currentData_ : AddOurChangesTo(stored, setAsideUnder);
         document = WriteSaveDocument(record);
         Backend().Save(SAVE_KEY, document);
     });
+    if (!setAsideUnder.empty())
+        Log::Warning("[DataManager] The stored text that could not be read whole is kept under {}",
+                     setAsideUnder);
     const bool broughtIn = !(record == currentData_);
     Agree(std::move(record), std::move(document));
     return broughtIn;
 }
 
 // Another copy of the game saved it, or this one could not read it whole when it last tried.
-GameSaveData DataManager::AddOurChangesTo(const std::string& stored) {
+GameSaveData DataManager::AddOurChangesTo(const std::string& stored, std::string& setAsideUnder) {
     if (stored.empty()) return currentData_;
     std::optional<SaveDocumentReading> reading;
     try {
@@ -109,22 +115,21 @@ GameSaveData DataManager::AddOurChangesTo(const std::string& stored) {
     } catch (const std::exception&) {
         // Nothing of it can be taken; it is set aside below.
     }
-    if (!reading || !reading->IsWhole()) SetAside(stored);
+    if (!reading || !reading->IsWhole()) setAsideUnder = SetAside(stored);
     return reading ? MergeSaveData(reading->data, currentData_, agreed_) : currentData_;
 }
 
 /// Under the first free one of the keys "game_save_data_unreadable", "…_2", "…_3" and so on, unless
-/// one of them holds it already.
-void DataManager::SetAside(const std::string& text) {
+/// one of them holds it already. Gives the key, or nothing when it was kept before.
+std::string DataManager::SetAside(const std::string& text) {
     for (int number = 1;; ++number) {
-        const std::string key =
+        std::string key =
             number == 1 ? std::string(UNREADABLE_KEY) : fmt::format("{}_{}", UNREADABLE_KEY, number);
         const std::string kept = Backend().Load(key);
-        if (kept == text) return;
+        if (kept == text) return "";
         if (kept.empty()) {
             Backend().Save(key, text);
-            Log::Warning("[DataManager] The stored text that could not be read whole is kept under {}", key);
-            return;
+            return key;
         }
     }
 }

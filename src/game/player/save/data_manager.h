@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "game/player/save/game_save_data.h"
@@ -68,8 +67,8 @@ private:
     bool Save(Unseen unseen);
     /// True if the record took in what was stored.
     bool WriteRecord(Unseen unseen);
-    GameSaveData AddOurChangesTo(const std::string& stored);
-    void SetAside(const std::string& text);
+    GameSaveData AddOurChangesTo(const std::string& stored, std::string& setAsideUnder);
+    std::string SetAside(const std::string& text);
     void Agree(GameSaveData record, std::string wholeText);
     void SynchronizeIfEnabled();
     void FinishSynchronization(bool success);

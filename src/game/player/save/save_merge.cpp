@@ -45,7 +45,10 @@ GameSaveData MergeSaveData(const GameSaveData& stored, const GameSaveData& ours,
     AddCounted(merged.totalRacesCompleted, ours.totalRacesCompleted, base.totalRacesCompleted);
 
     KeepOwnChange(merged.version, ours.version, base.version);
-    KeepOwnChange(merged.settings, ours.settings, base.settings);
+    KeepOwnChange(merged.settings.musicVolume, ours.settings.musicVolume, base.settings.musicVolume);
+    KeepOwnChange(merged.settings.soundsVolume, ours.settings.soundsVolume, base.settings.soundsVolume);
+    KeepOwnChange(merged.settings.graphicsQuality, ours.settings.graphicsQuality,
+                  base.settings.graphicsQuality);
     KeepOwnChange(merged.musicVolume, ours.musicVolume, base.musicVolume);
     KeepOwnChange(merged.sfxVolume, ours.sfxVolume, base.sfxVolume);
     KeepOwnChange(merged.tutorialCompleted, ours.tutorialCompleted, base.tutorialCompleted);
