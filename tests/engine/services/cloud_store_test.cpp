@@ -185,6 +185,20 @@ TEST_F(CloudStoreTest, FramesGoOnWhileTheServiceIsLocked) {
     EXPECT_FALSE(Finish());
 }
 
+// Each waits two seconds from when it was asked, not from when its turn came.
+TEST_F(CloudStoreTest, RequestsQueuedBehindALockedServiceFailTogether) {
+    Synchronize();
+    Database other = OpenService();
+    other.Run("BEGIN EXCLUSIVE");
+    int failures = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int request = 0; request < 3; ++request)
+        CloudStore::Synchronize({this, [&](bool success) { failures += success ? 0 : 1; }});
+    while (failures < 3) game.runtime->RunFrame(0.02f);
+    EXPECT_LT(std::chrono::steady_clock::now() - start,
+              std::chrono::milliseconds(2 * Database::UsualPatience));
+}
+
 TEST_F(CloudStoreTest, FailsWhenOutOfReachOrSignedOut) {
     Account::SignOut();
     game.RunFor(0.1f);
@@ -205,6 +219,9 @@ TEST_F(CloudStoreTest, ADamagedFileIsSetAsideAndRefilledFromTheOther) {
         EXPECT_TRUE(Synchronize());
         EXPECT_EQ(Read(), "progress");
         EXPECT_EQ(std::filesystem::file_size(game.folder.Path() / (file + ".damaged-1")), 5000u);
+        const std::string damaged = (game.folder.Path() / file).string();
+        EXPECT_EQ(game.log.Count(fmt::format("{} was damaged: it is kept as {}.damaged-1", damaged, damaged)),
+                  1);
     }
     std::filesystem::resize_file(game.settings.service.file, 6000);
     EXPECT_TRUE(Synchronize());

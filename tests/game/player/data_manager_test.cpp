@@ -104,7 +104,7 @@ TEST_F(DataManagerTest, AFailedReloadOrListenerKeepsTheRecord) {
                                            HasSubstr("[DataManager] Failed to load game data: ")));
 }
 
-TEST_F(DataManagerTest, UnreadableTextIsCopiedBeforeItIsReplaced) {
+TEST_F(DataManagerTest, EachUnreadableTextIsKeptOnceBeforeItIsReplaced) {
     CloudStore::Write(Key, "{ torn");
     EXPECT_TRUE(Record() == GameSaveData{});
 
@@ -118,7 +118,87 @@ TEST_F(DataManagerTest, UnreadableTextIsCopiedBeforeItIsReplaced) {
     device.Run("DROP TRIGGER refuse");
     EXPECT_TRUE(Data().SaveData());
     EXPECT_TRUE(Data().SaveData());
+    for (const char* text : {"{ torn again", "{ torn"}) {
+        CloudStore::Write(Key, text);
+        Data().LoadData();
+        EXPECT_TRUE(Data().SaveData());
+    }
     EXPECT_EQ(CloudStore::Read("game_save_data_unreadable"), "{ torn");
+    EXPECT_EQ(CloudStore::Read("game_save_data_unreadable_2"), "{ torn again");
+    EXPECT_EQ(CloudStore::Read("game_save_data_unreadable_3"), "");
+    EXPECT_EQ(game.log.Count("is kept under game_save_data_unreadable"), 2);
+}
+
+TEST_F(DataManagerTest, OneBadValueTakesItsDefaultAndTheRestStands) {
+    Data().RecordLevelCompletion(1, 40.0f, 0);
+    Data().RecordLevelCompletion(2, 50.0f, 1);
+    Record().highestUnlockedLevel = 3;
+    Record().settings.musicVolume = 0.25f;
+    Data().SaveData();
+    std::string text = CloudStore::Read(Key);
+    const std::string best = "\"bestTime\": 50.0";
+    text.replace(text.find(best), best.size(), "\"bestTime\": \"NaN\"");
+    CloudStore::Write(Key, text);
+
+    Start("desk");
+    EXPECT_EQ(Record().highestUnlockedLevel, 3);
+    EXPECT_THAT(game.Warnings(), ElementsAre(HasSubstr("'levelRecords[1].bestTime' is not a number")));
+    EXPECT_EQ(Record().settings.musicVolume, 0.25f);
+    EXPECT_EQ(Record().GetBestTime(1), 40.0f);
+    EXPECT_EQ(Record().GetBestTime(2), -1.0f);
+    EXPECT_EQ(Record().GetBestRespawns(2), 1);
+
+    Data().RecordLevelCompletion(2, 55.0f, 0);
+    EXPECT_EQ(CloudStore::Read("game_save_data_unreadable"), text);
+    Start("desk");
+    EXPECT_EQ(Record().GetBestTime(2), 55.0f);
+    EXPECT_EQ(Record().levelRecords[1].completionCount, 2);
+}
+
+// Someone holds the device file while the game starts, twice: once letting go before the next race, once
+// after it.
+TEST_F(DataManagerTest, ADeviceFileLockedAtStartUpLosesNoRace) {
+    Data().RecordLevelCompletion(1, 40.0f, 0);
+    Data().RecordLevelCompletion(2, 50.0f, 1);
+    game.RunFor(0.1f);
+    for (const bool isLockedThroughTheRace : {false, true}) {
+        Database other(game.settings.dataFolder / "device.db", "", patience);
+        other.Run("BEGIN EXCLUSIVE");
+        game.log.lines.clear();
+        Start("desk");
+        Data();
+        EXPECT_THAT(game.Errors(), ElementsAre(HasSubstr("Failed to load game data: ")));
+        if (!isLockedThroughTheRace) other.Run("ROLLBACK");
+        Data().RecordLevelCompletion(3, 60.0f, 0);
+        if (isLockedThroughTheRace) other.Run("ROLLBACK");
+        Data().Synchronize();
+        game.RunFor(0.1f);
+    }
+    Start("desk");
+    const std::vector<int> counts{1, 1, 2};
+    ASSERT_EQ(Record().levelRecords.size(), counts.size());
+    for (std::size_t level = 0; level < counts.size(); ++level)
+        EXPECT_EQ(Record().levelRecords.at(level).completionCount, counts[level]) << level;
+    EXPECT_EQ(Record().GetBestTime(1), 40.0f);
+    EXPECT_EQ(Record().totalRacesCompleted, 4);
+    EXPECT_EQ(CloudStore::Read("game_save_data_unreadable"), "");
+}
+
+TEST_F(DataManagerTest, AFailedSaveOutlivesTheNextSynchronizationAndIsStoredThen) {
+    Data().RecordLevelCompletion(1, 40.0f, 0);
+    game.RunFor(0.1f);
+    {
+        const Testing::FailingWrites fullDisk;
+        Data().RecordLevelCompletion(2, 50.0f, 0);
+        game.RunFor(0.1f);
+    }
+    EXPECT_THAT(CloudStore::Read(Key), Not(HasSubstr("\"levelNumber\": 2")));
+    bool synchronized = false;
+    Data().Synchronize({this, [&](bool success) { synchronized = success; }});
+    game.RunFor(0.1f);
+    EXPECT_TRUE(synchronized);
+    EXPECT_TRUE(Data().HasCompletedLevel(2));
+    EXPECT_THAT(CloudStore::Read(Key), HasSubstr("\"levelNumber\": 2"));
 }
 
 TEST_F(DataManagerTest, FailingWritesLeaveTheStoredRecordIntact) {

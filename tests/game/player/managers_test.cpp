@@ -90,8 +90,11 @@ TEST_F(ManagersTest, SettingsApplyAtOnceAndAreStoredOnRequest) {
     Settings().ResetToDefaults();
     EXPECT_NEAR(Level("SoundsVolume"), -1.94f, 0.01f);
 
+    // A reload stores what is not stored yet, in place of dropping it.
     DataManager::Instance()->LoadData();
-    EXPECT_EQ(Level("SoundsVolume"), -80.0f);
+    game.Restart();
+    OpenMenu();
+    EXPECT_NEAR(Level("SoundsVolume"), -1.94f, 0.01f);
     EXPECT_EQ(Settings().GetGraphicsQualityName(), "Medium");
 }
 

@@ -3,6 +3,8 @@
 #include <bit>
 #include <random>
 
+#include <nlohmann/json.hpp>
+
 #include "support/matchers.h"
 
 namespace {
@@ -51,28 +53,76 @@ TEST(SaveDocument, ReadsBackEveryFieldAndFloat) {
         record.lastTime = time;
         record.lastPlayedTimestamp = std::numeric_limits<std::int64_t>::max();
     }
-    EXPECT_TRUE(ReadSaveDocument(WriteSaveDocument(data)) == data);
+    EXPECT_TRUE(ReadSaveDocument(WriteSaveDocument(data)).data == data);
 
     data.totalPlayTime = std::numeric_limits<float>::infinity();
     EXPECT_ANY_THROW(WriteSaveDocument(data));
 }
 
 TEST(SaveDocument, TakesDefaultsForMissingKeysAndIgnoresUnknownOnes) {
-    EXPECT_TRUE(
-        ReadSaveDocument(R"({"levelRecords": [{"levelNumber": 2}], "settings": null, "hat": [1e300]})") ==
-        GameSaveData{.levelRecords = {LevelRecord(2)}});
+    const SaveDocumentReading reading =
+        ReadSaveDocument(R"({"levelRecords": [{"levelNumber": 2}], "settings": null, "hat": [1e300]})");
+    EXPECT_TRUE(reading.data == GameSaveData{.levelRecords = {LevelRecord(2)}});
+    EXPECT_TRUE(reading.IsWhole());
 }
 
-TEST(SaveDocument, RefusesWrongTypesAndNumbersOutOfRange) {
-    for (const char* text :
-         {"{", "null", "[]", R"({"version": 1})", R"({"highestUnlockedLevel": 1.5})",
-          R"({"highestUnlockedLevel": 2147483648})", R"({"totalRacesCompleted": -2147483649})",
-          R"({"totalPlayTime": 1e39})", R"({"totalPlayTime": "1"})", R"({"tutorialCompleted": 1})",
-          R"({"settings": []})", R"({"settings": {"graphicsQuality": "High"}})", R"({"levelRecords": {}})",
-          R"({"levelRecords": [null]})",
-          R"({"levelRecords": [{"lastPlayedTimestamp": 9223372036854775808}]})"}) {
+TEST(SaveDocument, RefusesOnlyTextThatIsNoObject) {
+    for (const char* text : {"{", "null", "[]", "", R"({"version": "1.0"} x)"})
         EXPECT_ANY_THROW(ReadSaveDocument(text)) << text;
+}
+
+// Each bad value sits in a document whose other values are all set apart from their defaults.
+TEST(SaveDocument, AWrongValueTakesItsDefaultNamingItsKeyAndTheRestStands) {
+    GameSaveData good{
+        "0.9", 4,    {LevelRecord(1), LevelRecord(2)}, {0.1f, 0.2f, GraphicsQuality::High}, 0.3f, 0.4f, true,
+        9,     12.5f};
+    for (LevelRecord& record : good.levelRecords) {
+        record.bestTime = 40.0f + static_cast<float>(record.levelNumber);
+        record.bestRespawns = record.lastRespawns = record.completionCount = record.levelNumber;
+        record.lastTime = 50.0f;
+        record.lastPlayedTimestamp = 1'800'000'000;
     }
+    const nlohmann::json document = nlohmann::json::parse(WriteSaveDocument(good));
+    const nlohmann::json fresh = nlohmann::json::parse(WriteSaveDocument({}));
+    const nlohmann::json freshLevels = nlohmann::json::parse(WriteSaveDocument({.levelRecords = {{}, {}}}));
+
+    const std::tuple<const char*, nlohmann::json, const char*> cases[] = {
+        {"/version", 1, "'version' is not a text"},
+        {"/highestUnlockedLevel", 1.5, "'highestUnlockedLevel' is not a whole number"},
+        {"/highestUnlockedLevel", 2147483648, "'highestUnlockedLevel' is out of range"},
+        {"/totalRacesCompleted", -2147483649, "'totalRacesCompleted' is out of range"},
+        {"/totalRacesCompleted", -1, "'totalRacesCompleted' is out of range"},
+        {"/totalPlayTime", 1e39, "'totalPlayTime' is out of range"},
+        {"/totalPlayTime", "1", "'totalPlayTime' is not a number"},
+        {"/tutorialCompleted", 1, "'tutorialCompleted' is not true or false"},
+        {"/settings", nlohmann::json::array(), "'settings' is not an object"},
+        {"/settings/graphicsQuality", "High", "'settings.graphicsQuality' is not a whole number"},
+        {"/levelRecords", nlohmann::json::object(), "'levelRecords' is not a list"},
+        {"/levelRecords/1/bestTime", "NaN", "'levelRecords[1].bestTime' is not a number"},
+        {"/levelRecords/1/bestTime", -0.5, "'levelRecords[1].bestTime' is out of range"},
+        {"/levelRecords/1/bestRespawns", -1, "'levelRecords[1].bestRespawns' is out of range"},
+        {"/levelRecords/1/lastRespawns", -1, "'levelRecords[1].lastRespawns' is out of range"},
+        {"/levelRecords/1/completionCount", -3, "'levelRecords[1].completionCount' is out of range"},
+        {"/levelRecords/1/lastPlayedTimestamp", 9223372036854775808u,
+         "'levelRecords[1].lastPlayedTimestamp' is out of range"},
+    };
+    for (const auto& [pointer, value, refusal] : cases) {
+        nlohmann::json bad = document;
+        bad[nlohmann::json::json_pointer(pointer)] = value;
+        const SaveDocumentReading reading = ReadSaveDocument(bad.dump());
+        EXPECT_THAT(reading.refusals, ElementsAre(refusal));
+
+        nlohmann::json expected = document;
+        const nlohmann::json::json_pointer place(pointer);
+        expected[place] = fresh.contains(place) ? fresh[place] : freshLevels[place];
+        EXPECT_EQ(nlohmann::json::parse(WriteSaveDocument(reading.data)), expected) << pointer;
+    }
+
+    nlohmann::json odd = document;
+    odd["levelRecords"][0] = nullptr;
+    const SaveDocumentReading reading = ReadSaveDocument(odd.dump());
+    EXPECT_THAT(reading.refusals, ElementsAre("'levelRecords[0]' is not an object"));
+    EXPECT_TRUE(reading.data.levelRecords == std::vector{good.levelRecords[1]});
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ void CloudStore::Write(std::string_view key, std::string_view text) {
     Current().device_.Open().Run(Sql, {Account::Player().id, key, text, Time::UnixNow()});
 }
 
+void CloudStore::Transact(const std::function<void()>& work) {
+    Current().device_.Open().Transact(work);
+}
+
 void CloudStore::Synchronize(Answer<bool> onComplete) {
     Current().Begin(Reach::Everything, onComplete);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,10 @@ public:
 
     /// Is on the disk when it returns.
     static void Write(std::string_view key, std::string_view text);
+
+    /// The reads and writes of `work` take effect together, and no other process writes to the device's
+    /// copy in between. If `work` throws, none of its writes is kept.
+    static void Transact(const std::function<void()>& work);
 
     /// Never overwrites a write made after this call. The answer follows the notifications.
     static void Synchronize(Answer<bool> onComplete);

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "engine/core/log.h"
+
 namespace Engine {
 namespace {
 
@@ -69,11 +71,20 @@ void Database::Open(const char* schema, Patience& patience) {
         Transact([&] { Check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr)); });
 }
 
-void Database::SetAside() const {
+void Database::SetAside() {
     for (int number = 1;; ++number) {
-        const std::string name = fmt::format("{}.damaged-{}", file_.string(), number);
-        if (!std::filesystem::exists(name)) return std::filesystem::rename(file_, name);
+        std::filesystem::path name = fmt::format("{}.damaged-{}", file_.string(), number);
+        if (std::filesystem::exists(name)) continue;
+        std::filesystem::rename(file_, name);
+        setAsideAs_ = std::move(name);
+        return;
     }
+}
+
+void Database::ReportSetAside(const std::filesystem::path& file, const std::filesystem::path& setAsideAs) {
+    if (!setAsideAs.empty())
+        Log::Warning("{} was damaged: it is kept as {}, and a new one was begun", file.string(),
+                     setAsideAs.string());
 }
 
 void Database::Check(int result) const {

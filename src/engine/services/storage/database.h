@@ -44,16 +44,23 @@ public:
     /// All of `work` takes effect, or none.
     void Transact(const std::function<void()>& work);
 
+    /// Where the damaged file was moved when this connection began a new one; empty if it did not.
+    const std::filesystem::path& SetAsideAs() const { return setAsideAs_; }
+
+    /// Warns that a damaged file was set aside, naming both. Main thread only.
+    static void ReportSetAside(const std::filesystem::path& file, const std::filesystem::path& setAsideAs);
+
 private:
     struct Damage : std::runtime_error {
         using runtime_error::runtime_error;
     };
 
     void Open(const char* schema, Patience& patience);
-    void SetAside() const;
+    void SetAside();
     void Check(int result) const;
 
     std::filesystem::path file_;
+    std::filesystem::path setAsideAs_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 

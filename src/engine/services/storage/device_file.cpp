@@ -19,6 +19,7 @@ Database& DeviceFile::Open() {
     if (!database_) {
         std::filesystem::create_directories(file_.parent_path());
         database_.emplace(file_, Schema, patience_);
+        Database::ReportSetAside(file_, database_->SetAsideAs());
     }
     return *database_;
 }

@@ -26,10 +26,10 @@ constexpr const char* Schema = R"(
 
 ServiceLink::~ServiceLink() {
     if (!worker_.joinable()) return;
-    patience_ = PatienceWhenQuitting;
     {
         const std::lock_guard lock(mutex_);
         quitting_ = true;
+        patience_ = PatienceWhenQuitting;
     }
     changed_.notify_all();
     worker_.join();
@@ -37,7 +37,8 @@ ServiceLink::~ServiceLink() {
 
 void ServiceLink::Ask(Work work, Finish finish) {
     const std::lock_guard lock(mutex_);
-    requests_.push_back({std::move(work), std::move(finish), Time::Frame()});
+    requests_.push_back(
+        {std::move(work), std::move(finish), Time::Frame(), std::chrono::steady_clock::now()});
     if (!worker_.joinable()) worker_ = std::thread(&ServiceLink::Serve, this);
     changed_.notify_all();
 }
@@ -54,8 +55,9 @@ void ServiceLink::Serve() {
 
         // A deque's elements stay in place while the main thread adds and takes at its ends.
         Request& request = requests_[doneCount_];
+        patience_ = PatienceFor(request);
         lock.unlock();
-        if (request.work) request.error = Attempt([&] { CarryOut(request.work); });
+        if (request.work) request.error = Attempt([&] { CarryOut(request); });
         lock.lock();
 
         ++doneCount_;
@@ -64,15 +66,29 @@ void ServiceLink::Serve() {
     }
 }
 
+// A request waits for a locked service from when it was asked, not from when its turn came, so that one
+// queued behind others fails no later than they do.
+int ServiceLink::PatienceFor(const Request& request) const {
+    if (quitting_) return PatienceWhenQuitting;
+    const auto waited = std::chrono::steady_clock::now() - request.asked;
+    const auto left = std::chrono::milliseconds(Database::UsualPatience) - waited;
+    return static_cast<int>(
+        std::max<std::int64_t>(0, std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+}
+
 // The file is opened for each request, since it may come, go or be replaced while the game runs.
-void ServiceLink::CarryOut(const Work& work) {
+void ServiceLink::CarryOut(Request& request) {
     if (folder_ == Folder::Own) std::filesystem::create_directories(file_.parent_path());
     Database service(file_, Schema, patience_);
-    work(service);
+    request.setAsideAs = service.SetAsideAs();
+    request.work(service);
 }
 
 void ServiceLink::Deliver() {
-    while (const std::optional<Request> request = TakeAnswered()) request->finish(request->error);
+    while (const std::optional<Request> request = TakeAnswered()) {
+        Database::ReportSetAside(file_, request->setAsideAs);
+        request->finish(request->error);
+    }
 }
 
 std::optional<ServiceLink::Request> ServiceLink::TakeAnswered() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -39,16 +40,19 @@ private:
         Work work;
         Finish finish;
         std::uint64_t frame = 0;
+        std::chrono::steady_clock::time_point asked;
         ServiceError error;
+        std::filesystem::path setAsideAs;  ///< Of a damaged service file.
     };
 
     void Serve();
-    void CarryOut(const Work& work);
+    int PatienceFor(const Request& request) const;
+    void CarryOut(Request& request);
     std::optional<Request> TakeAnswered();
 
     const std::filesystem::path file_;
     const Folder folder_;
-    Database::Patience patience_ = Database::UsualPatience;
+    Database::Patience patience_ = Database::UsualPatience;  ///< Of the request under way.
 
     std::mutex mutex_;
     std::condition_variable changed_;

@@ -1,9 +1,12 @@
 #include "game/player/save/data_manager.h"
 
+#include <optional>
+
 #include "engine/core/text_format.h"
 #include "game/player/race_time_text.h"
 #include "game/player/save/mobile_save_backend.h"
 #include "game/player/save/save_document.h"
+#include "game/player/save/save_merge.h"
 
 using namespace Engine;
 
@@ -30,25 +33,36 @@ ISaveBackend& DataManager::Backend() const {
 }
 
 void DataManager::LoadData() {
+    if (!(currentData_ == agreed_)) return SaveUnstoredChanges();
     try {
         ReadRecord();
-        OnDataLoaded.Raise();
     } catch (const std::exception& failure) {
-        storedTextIsUnread_ = true;
         LogLoadFailure(failure);
+        return;
     }
+    OnDataLoaded.Raise();
 }
 
 void DataManager::ReadRecord() {
     const std::string text = Backend().Load(SAVE_KEY);
     if (text.empty()) {
-        currentData_ = {};
+        Agree({}, "");
         Log::Info("[DataManager] No save data found, created new data.");
-    } else {
-        currentData_ = ReadSaveDocument(text);
-        Log::Info("[DataManager] Game data loaded successfully.");
+        return;
     }
-    storedTextIsUnread_ = false;
+    SaveDocumentReading reading = ReadSaveDocument(text);
+    for (const std::string& refusal : reading.refusals)
+        Log::Warning(
+            "[DataManager] {}: it takes its default, and the stored text is kept when it is next saved",
+            refusal);
+    Agree(std::move(reading.data), reading.IsWhole() ? text : "");
+    Log::Info("[DataManager] Game data loaded successfully.");
+}
+
+// A reload would drop them, so they go onto what the store holds now, which the record then follows.
+void DataManager::SaveUnstoredChanges() {
+    Log::Info("[DataManager] Saving the changes that are not stored yet, in place of a reload.");
+    SaveData();
 }
 
 void DataManager::LogLoadFailure(const std::exception& failure) {
@@ -56,25 +70,74 @@ void DataManager::LogLoadFailure(const std::exception& failure) {
 }
 
 bool DataManager::SaveData() {
+    return Save(Unseen::AddOurChanges);
+}
+
+bool DataManager::Save(Unseen unseen) {
+    bool broughtIn = false;
     try {
-        WriteRecord();
+        broughtIn = WriteRecord(unseen);
     } catch (const std::exception& failure) {
         LogSaveFailure(failure);
         return false;
     }
     Log::Info("[DataManager] Game data saved.");
     OnDataSaved.Raise();
+    if (broughtIn) OnDataLoaded.Raise();
     return true;
 }
 
-void DataManager::WriteRecord() {
-    const std::string document = WriteSaveDocument(currentData_);
-    if (storedTextIsUnread_) {
-        const std::string unread = Backend().Load(SAVE_KEY);
-        if (!unread.empty()) Backend().Save(UNREADABLE_KEY, unread);
+bool DataManager::WriteRecord(Unseen unseen) {
+    GameSaveData record;
+    std::string document;
+    std::string setAsideUnder;
+    Backend().Transact([&] {
+        const std::string stored = Backend().Load(SAVE_KEY);
+        const bool isSeen = stored == agreedText_ || unseen == Unseen::Replace;
+        record = isSeen ? currentData_ : AddOurChangesTo(stored, setAsideUnder);
+        document = WriteSaveDocument(record);
+        Backend().Save(SAVE_KEY, document);
+    });
+    if (!setAsideUnder.empty())
+        Log::Warning("[DataManager] The stored text that could not be read whole is kept under {}",
+                     setAsideUnder);
+    const bool broughtIn = !(record == currentData_);
+    Agree(std::move(record), std::move(document));
+    return broughtIn;
+}
+
+// Another copy of the game saved it, or this one could not read it whole when it last tried.
+GameSaveData DataManager::AddOurChangesTo(const std::string& stored, std::string& setAsideUnder) {
+    if (stored.empty()) return currentData_;
+    std::optional<SaveDocumentReading> reading;
+    try {
+        reading = ReadSaveDocument(stored);
+    } catch (const std::exception&) {
+        // Nothing of it can be taken; it is set aside below.
     }
-    Backend().Save(SAVE_KEY, document);
-    storedTextIsUnread_ = false;
+    if (!reading || !reading->IsWhole()) setAsideUnder = SetAside(stored);
+    return reading ? MergeSaveData(reading->data, currentData_, agreed_) : currentData_;
+}
+
+/// Under the first free one of the keys "game_save_data_unreadable", "…_2", "…_3" and so on, unless
+/// one of them holds it already. Gives the key, or nothing when it was kept before.
+std::string DataManager::SetAside(const std::string& text) {
+    for (int number = 1;; ++number) {
+        std::string key =
+            number == 1 ? std::string(UNREADABLE_KEY) : fmt::format("{}_{}", UNREADABLE_KEY, number);
+        const std::string kept = Backend().Load(key);
+        if (kept == text) return "";
+        if (kept.empty()) {
+            Backend().Save(key, text);
+            return key;
+        }
+    }
+}
+
+void DataManager::Agree(GameSaveData record, std::string wholeText) {
+    currentData_ = record;
+    agreed_ = std::move(record);
+    agreedText_ = std::move(wholeText);
 }
 
 void DataManager::LogSaveFailure(const std::exception& failure) {
@@ -122,7 +185,7 @@ void DataManager::HandleExternalChange(std::string_view reason) {
 
 void DataManager::ResetData() {
     currentData_ = {};
-    SaveData();
+    Save(Unseen::Replace);
     Log::Info("[DataManager] Game data reset to defaults.");
     OnDataReset.Raise();
 }

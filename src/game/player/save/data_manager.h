@@ -25,10 +25,12 @@ public:
     /// Change it in place, then save. Every load and reset replaces its contents.
     GameSaveData& CurrentData() { return currentData_; }
 
-    /// A load that fails keeps the record that is in memory.
+    /// A load that fails keeps the record that is in memory. Changes that are not stored yet are not
+    /// dropped: they are saved, onto what the store holds now.
     void LoadData();
 
-    /// True if the record was stored.
+    /// True if the record was stored. What another copy of the game saved meanwhile, or what this copy
+    /// could not read, is kept: this copy's changes are added to it, and the loaded event follows.
     bool SaveData();
     void SaveAndSync();
 
@@ -56,9 +58,18 @@ private:
     void OnCreated() override;
     void OnFirstFrame() override { SynchronizeIfEnabled(); }
 
+    /// How a save treats a stored text that differs from the one this copy last read or wrote.
+    enum class Unseen { AddOurChanges, Replace };
+
     ISaveBackend& Backend() const;
     void ReadRecord();
-    void WriteRecord();
+    void SaveUnstoredChanges();
+    bool Save(Unseen unseen);
+    /// True if the record took in what was stored.
+    bool WriteRecord(Unseen unseen);
+    GameSaveData AddOurChangesTo(const std::string& stored, std::string& setAsideUnder);
+    std::string SetAside(const std::string& text);
+    void Agree(GameSaveData record, std::string wholeText);
     void SynchronizeIfEnabled();
     void FinishSynchronization(bool success);
     void HandleUserChanged();
@@ -67,5 +78,10 @@ private:
 
     GameSaveData currentData_;
     std::unique_ptr<ISaveBackend> backend_;
-    bool storedTextIsUnread_ = false;
+    /// The record as this copy last read it from the store or wrote it there: what differs from it is
+    /// not stored yet.
+    GameSaveData agreed_;
+    /// The stored text of `agreed_`, or empty when it could not be read whole. A save that finds any
+    /// other text stored reads it first.
+    std::string agreedText_;
 };

@@ -25,6 +25,10 @@ void MobileSaveBackend::Synchronize(Answer<bool> onComplete) {
     CloudStore::Synchronize(std::move(onComplete));
 }
 
+void MobileSaveBackend::Transact(const std::function<void()>& work) {
+    CloudStore::Transact(work);
+}
+
 void MobileSaveBackend::Dispose() {
     CloudStore::OnUserChanged().Unsubscribe(this);
     CloudStore::OnDataChanged().Unsubscribe(this);

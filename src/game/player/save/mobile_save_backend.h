@@ -11,6 +11,7 @@ public:
     std::string Load(std::string_view key) override;
     void Save(std::string_view key, std::string_view json) override;
     void Synchronize(Engine::Answer<bool> onComplete) override;
+    void Transact(const std::function<void()>& work) override;
 
     /// Stops listening to the store.
     void Dispose();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ public:
     virtual std::string Load(std::string_view key) = 0;
     virtual void Save(std::string_view key, std::string_view json) = 0;
     virtual void Synchronize(Engine::Answer<bool> onComplete) = 0;
+
+    /// The loads and saves of `work` take effect together, and no other copy of the game on this
+    /// device saves in between. If `work` throws, none of its saves is kept.
+    virtual void Transact(const std::function<void()>& work) { work(); }
 
     Engine::Event<std::string_view> OnExternalDataChanged;  ///< With the reason.
     Engine::Event<> OnUserChanged;

@@ -17,6 +17,9 @@ using Output = nlohmann::ordered_json;
 template <class T, class Record>
 concept Is = std::same_as<std::remove_const_t<T>, Record>;
 
+/// What a value may be besides what its type holds. The writer ignores it.
+enum class Range { Any, NotNegative };
+
 // The format, for reading and writing alike. Players' stored documents depend on these keys.
 
 void ForEachField(Is<SettingsData> auto& settings, auto visit) {
@@ -25,13 +28,14 @@ void ForEachField(Is<SettingsData> auto& settings, auto visit) {
     visit("graphicsQuality", settings.graphicsQuality);
 }
 
+// A best or a count below zero could never be beaten or counted on from.
 void ForEachField(Is<LevelRecord> auto& record, auto visit) {
     visit("levelNumber", record.levelNumber);
-    visit("bestTime", record.bestTime);
-    visit("bestRespawns", record.bestRespawns);
+    visit("bestTime", record.bestTime, Range::NotNegative);
+    visit("bestRespawns", record.bestRespawns, Range::NotNegative);
     visit("lastTime", record.lastTime);
-    visit("lastRespawns", record.lastRespawns);
-    visit("completionCount", record.completionCount);
+    visit("lastRespawns", record.lastRespawns, Range::NotNegative);
+    visit("completionCount", record.completionCount, Range::NotNegative);
     visit("lastPlayedTimestamp", record.lastPlayedTimestamp);
 }
 
@@ -43,12 +47,17 @@ void ForEachField(Is<GameSaveData> auto& data, auto visit) {
     visit("musicVolume", data.musicVolume);
     visit("sfxVolume", data.sfxVolume);
     visit("tutorialCompleted", data.tutorialCompleted);
-    visit("totalRacesCompleted", data.totalRacesCompleted);
+    visit("totalRacesCompleted", data.totalRacesCompleted, Range::NotNegative);
     visit("totalPlayTime", data.totalPlayTime);
 }
 
+/// A value that cannot be taken. Its field keeps its default.
+struct Refusal : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 void Require(bool isSound, std::string_view key, std::string_view problem) {
-    if (!isSound) throw std::runtime_error(fmt::format("'{}' {}", key, problem));
+    if (!isSound) throw Refusal(fmt::format("'{}' {}", key, problem));
 }
 
 /// The number with the fewest digits that reads back as `value`: 0.7, not 0.699999988079071.
@@ -72,59 +81,85 @@ Output Write(const T& value, std::string_view key) {
         return list;
     } else {
         Output object = Output::object();
-        ForEachField(value, [&](const char* name, const auto& field) { object[name] = Write(field, name); });
+        ForEachField(
+            value, [&](const char* name, const auto& field, auto...) { object[name] = Write(field, name); });
         return object;
     }
 }
 
-void Read(const Input& json, std::string_view key, bool& value) {
-    Require(json.is_boolean(), key, "is not true or false");
-    value = json.get<bool>();
-}
+/// Reads one document, and notes what it could not take.
+class Reader {
+public:
+    explicit Reader(std::vector<std::string>& refusals) : refusals_(refusals) {}
 
-void Read(const Input& json, std::string_view key, std::string& value) {
-    Require(json.is_string(), key, "is not a text");
-    value = json.get<std::string>();
-}
+    template <class Record>
+    void Fields(const Input& json, const std::string& path, Record& record) {
+        ForEachField(record, [&](const char* name, auto& field, Range range = Range::Any) {
+            const auto found = json.find(name);
+            if (found == json.end()) return;
+            const std::string key = path.empty() ? name : fmt::format("{}.{}", path, name);
+            try {
+                Read(*found, key, field, range);
+            } catch (const Refusal& refusal) {
+                refusals_.emplace_back(refusal.what());
+            }
+        });
+    }
 
-void Read(const Input& json, std::string_view key, float& value) {
-    Require(json.is_number(), key, "is not a number");
-    value = static_cast<float>(json.get<double>());
-    Require(std::isfinite(value), key, "is out of range");
-}
+private:
+    static void Read(const Input& json, std::string_view key, bool& value, Range) {
+        Require(json.is_boolean(), key, "is not true or false");
+        value = json.get<bool>();
+    }
 
-template <std::signed_integral T>
-void Read(const Input& json, std::string_view key, T& value) {
-    Require(json.is_number_integer(), key, "is not a whole number");
-    const bool fits = json.is_number_unsigned() ? std::in_range<T>(json.get<std::uint64_t>())
-                                                : std::in_range<T>(json.get<std::int64_t>());
-    Require(fits, key, "is out of range");
-    value = json.get<T>();
-}
+    static void Read(const Input& json, std::string_view key, std::string& value, Range) {
+        Require(json.is_string(), key, "is not a text");
+        value = json.get<std::string>();
+    }
 
-/// Any level is taken: the settings store one unchecked, and that must not cost the whole record.
-void Read(const Input& json, std::string_view key, GraphicsQuality& value) {
-    int level = 0;
-    Read(json, key, level);
-    value = static_cast<GraphicsQuality>(level);
-}
+    static void Read(const Input& json, std::string_view key, float& value, Range range) {
+        Require(json.is_number(), key, "is not a number");
+        const auto number = static_cast<float>(json.get<double>());
+        Require(std::isfinite(number) && (range == Range::Any || number >= 0.0f), key, "is out of range");
+        value = number;
+    }
 
-void Read(const Input& json, std::string_view key, std::vector<LevelRecord>& records);
+    template <std::signed_integral T>
+    static void Read(const Input& json, std::string_view key, T& value, Range range) {
+        Require(json.is_number_integer(), key, "is not a whole number");
+        const bool fits = json.is_number_unsigned() ? std::in_range<T>(json.get<std::uint64_t>())
+                                                    : std::in_range<T>(json.get<std::int64_t>());
+        Require(fits && (range == Range::Any || json.get<T>() >= 0), key, "is out of range");
+        value = json.get<T>();
+    }
 
-template <class Record>
-requires std::is_class_v<Record>
-void Read(const Input& json, std::string_view key, Record& record) {
-    if (std::same_as<Record, SettingsData> && json.is_null()) return;
-    Require(json.is_object(), key, "is not an object");
-    ForEachField(record, [&](const char* name, auto& field) {
-        if (const auto found = json.find(name); found != json.end()) Read(*found, name, field);
-    });
-}
+    /// Any level is taken: the settings store one unchecked, and that must not cost the whole record.
+    static void Read(const Input& json, std::string_view key, GraphicsQuality& value, Range range) {
+        int level = 0;
+        Read(json, key, level, range);
+        value = static_cast<GraphicsQuality>(level);
+    }
 
-void Read(const Input& json, std::string_view key, std::vector<LevelRecord>& records) {
-    Require(json.is_array(), key, "is not a list");
-    for (const Input& element : json) Read(element, key, records.emplace_back());
-}
+    void Read(const Input& json, const std::string& key, SettingsData& settings, Range) {
+        if (json.is_null()) return;
+        Require(json.is_object(), key, "is not an object");
+        Fields(json, key, settings);
+    }
+
+    void Read(const Input& json, const std::string& key, std::vector<LevelRecord>& records, Range) {
+        Require(json.is_array(), key, "is not a list");
+        for (std::size_t index = 0; index < json.size(); ++index) {
+            const std::string element = fmt::format("{}[{}]", key, index);
+            if (json[index].is_object()) {
+                Fields(json[index], element, records.emplace_back());
+            } else {
+                refusals_.push_back(fmt::format("'{}' is not an object", element));
+            }
+        }
+    }
+
+    std::vector<std::string>& refusals_;
+};
 
 }  // namespace
 
@@ -132,8 +167,10 @@ std::string WriteSaveDocument(const GameSaveData& data) {
     return Write(data, "document").dump(4);
 }
 
-GameSaveData ReadSaveDocument(std::string_view text) {
-    GameSaveData data;
-    Read(Input::parse(text), "document", data);
-    return data;
+SaveDocumentReading ReadSaveDocument(std::string_view text) {
+    const Input json = Input::parse(text);
+    Require(json.is_object(), "document", "is not an object");
+    SaveDocumentReading reading;
+    Reader(reading.refusals).Fields(json, "", reading.data);
+    return reading;
 }

@@ -2,12 +2,23 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/player/save/game_save_data.h"
 
 /// Pretty-printed JSON with every field in declared order. Throws for a float that is not finite.
 std::string WriteSaveDocument(const GameSaveData& data);
 
-/// A missing key takes its default and an unknown one is ignored. Throws for malformed JSON, a value
-/// of the wrong type and a number that its field cannot hold.
-GameSaveData ReadSaveDocument(std::string_view text);
+struct SaveDocumentReading {
+    GameSaveData data;
+    /// One line for each value that could not be taken, naming its key: "'levelRecords[1].bestTime' is
+    /// not a number". That field keeps its default, a level record that is not an object is left out,
+    /// and the rest of the document stands.
+    std::vector<std::string> refusals;
+
+    bool IsWhole() const { return refusals.empty(); }
+};
+
+/// A missing key takes its default and an unknown one is ignored. Throws for malformed JSON and for a
+/// document that is not an object: then nothing of it can be taken.
+SaveDocumentReading ReadSaveDocument(std::string_view text);

@@ -1,0 +1,58 @@
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "game/player/register_player.h"
+#include "game/player/save/data_manager.h"
+#include "support/harness.h"
+#include "support/matchers.h"
+
+namespace {
+
+/// How far the two copies have come, in memory that both processes share.
+enum class Step { Started, BothLoaded, FirstSaved };
+
+[[noreturn]] void SecondCopy(Testing::Harness& game, std::atomic<Step>& step) {
+    game.Restart();
+    DataManager::Instance();
+    step = Step::BothLoaded;
+    while (step != Step::FirstSaved) usleep(1000);
+    const bool saved =
+        DataManager::Instance()->RecordLevelCompletion(2, 50.0f, 1) && DataManager::Instance()->SaveData();
+    game.runtime.reset();
+    _exit(saved ? 0 : 1);
+}
+
+// Both load the same career, then each finishes a race and saves.
+TEST(TwoCopiesOfTheGame, OnOneDataFolderEachCountEveryRace) {
+    Testing::Harness game({&RegisterPlayer});
+    DataManager::Instance()->RecordLevelCompletion(1, 40.0f, 0);
+    game.runtime.reset();
+
+    void* shared =
+        mmap(nullptr, sizeof(std::atomic<Step>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& step = *new (shared) std::atomic<Step>(Step::Started);
+    const pid_t second = fork();
+    ASSERT_GE(second, 0);
+    if (second == 0) SecondCopy(game, step);
+    game.Restart();
+    DataManager::Instance();
+    while (step != Step::BothLoaded) usleep(1000);
+    DataManager::Instance()->RecordLevelCompletion(1, 30.0f, 2);
+    step = Step::FirstSaved;
+    int status = 0;
+    waitpid(second, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    munmap(shared, sizeof(std::atomic<Step>));
+
+    game.Restart();
+    const GameSaveData& record = DataManager::Instance()->CurrentData();
+    EXPECT_EQ(record.totalRacesCompleted, 3);
+    ASSERT_EQ(record.levelRecords.size(), 2u);
+    EXPECT_EQ(record.levelRecords[0].completionCount, 2);
+    EXPECT_EQ(record.GetBestTime(1), 30.0f);
+    EXPECT_EQ(record.GetBestRespawns(1), 0);
+    EXPECT_EQ(record.GetBestTime(2), 50.0f);
+}
+
+}  // namespace
