@@ -33,7 +33,10 @@ ISaveBackend& DataManager::Backend() const {
 }
 
 void DataManager::LoadData() {
-    if (!(currentData_ == agreed_)) return SaveUnstoredChanges();
+    if (currentData_ != agreed_) {
+        SaveUnstoredChanges();
+        return;
+    }
     try {
         ReadRecord();
     } catch (const std::exception& failure) {
@@ -101,7 +104,7 @@ bool DataManager::WriteRecord(Unseen unseen) {
     if (!setAsideUnder.empty())
         Log::Warning("[DataManager] The stored text that could not be read whole is kept under {}",
                      setAsideUnder);
-    const bool broughtIn = !(record == currentData_);
+    const bool broughtIn = record != currentData_;
     Agree(std::move(record), std::move(document));
     return broughtIn;
 }
