@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "driver/driver.h"
 #include "engine/physics/body.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/race/game_manager.h"
 #include "game/race/hud/race_timer_ui.h"
@@ -15,6 +17,7 @@
 #include "game/vehicle/boost/zarko_nitro_boost.h"
 #include "support/harness.h"
 #include "support/matchers.h"
+#include "support/view_of.h"
 
 using namespace Engine;
 using Testing::Driver;
@@ -136,11 +139,24 @@ TEST_P(FirstLevel, IsFinishedByTheThrottleAloneAndTeachesOnTheWay) {
     race->OnGameStateChanged.Subscribe(race.Get(),
                                        [&](GameState state) { popUps += state == GameState::Tutorial; });
     game.Hold(Control::Up);
-    ASSERT_TRUE(game.RunUntil([&] { return HasFinished(); }, 120));
+    // Scraping the walls, the chase camera keeps the car in view from well behind it, not from its roof.
+    float nearestView = std::numeric_limits<float>::max();
+    int blockedFrames = 0;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            const Vec3 eye = game.Find<Camera>().Object().Position();
+            const Vec3 car = game.Object("Car").DrawnPose().position;
+            nearestView = std::min(nearestView, glm::distance(eye, car));
+            blockedFrames += Testing::WhatHides(car, eye).has_value();
+            return HasFinished();
+        },
+        120));
     fmt::print("The throttle alone takes {:.2f} s\n", RaceTime());
     EXPECT_LT(RaceTime(), 60);
     EXPECT_EQ(Respawns(), 0);
     EXPECT_EQ(popUps, 3);
+    EXPECT_GT(nearestView, 6.0f);
+    EXPECT_EQ(blockedFrames, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FirstLevel, testing::Values("Level1"), TestName);

@@ -2,15 +2,11 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/race/race_fixture.h"
+#include "support/view_of.h"
 
 using namespace Engine;
 
 namespace {
-
-/// Metres from the eye to the corners of the near plane, at the widest view the chase gives: 72 degrees
-/// high on a 16:9 screen, with the near plane at 0.3 m.
-constexpr float NearPlaneReach = 0.54f;
-constexpr LayerMask Solid = LayerMask::Of({Layer::Default, Layer::Ground, Layer::Scenery});
 
 /// The car on the plain between walls that a camera behind it, or circling it, would run into.
 class RaceCamera : public RaceTest {
@@ -40,7 +36,7 @@ protected:
             const Vec3 eye = game.Find<Camera>().Object().Position();
             const Vec3 car = game.Object("Car").DrawnPose().position;
             const float distance = glm::distance(eye, car);
-            const auto blocked = Physics::SphereCast(car, NearPlaneReach, eye - car, distance, Solid);
+            const auto blocked = Testing::WhatHides(car, eye);
             EXPECT_FALSE(blocked) << "at " << frame << " frames the view is blocked by "
                                   << blocked->collider->Object().name << ", " << blocked->distance
                                   << " m from the car";

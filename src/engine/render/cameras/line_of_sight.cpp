@@ -11,6 +11,12 @@ namespace {
 /// Metres left between the ball and what it touched, so that the camera never rests on a surface.
 constexpr float Skin = 0.05f;
 
+/// Of the way: what is shut no nearer the camera than this is not worth moving for.
+constexpr float Open = 0.98f;
+
+/// How many swings are tried, evenly spaced up to the widest.
+constexpr int SwingSteps = 3;
+
 }  // namespace
 
 void LineOfSight::Describe(Type<LineOfSight>& type) {
@@ -22,6 +28,11 @@ void LineOfSight::Describe(Type<LineOfSight>& type) {
     type.Field("foresight", &LineOfSight::foresight)
         .Range(0.0f, 1.0f)
         .Tooltip("Seconds ahead that the camera looks for solids coming into its way.");
+    type.Field("widestSwing", &LineOfSight::widestSwing)
+        .Range(0.0f, 90.0f)
+        .Tooltip(
+            "Degrees round the target that the camera may swing to an open way before it climbs; 0 for "
+            "a camera that circles the target of its own accord.");
     type.Field("steepest", &LineOfSight::steepest)
         .Range(0.0f, 89.0f)
         .Tooltip(
@@ -32,23 +43,45 @@ void LineOfSight::Describe(Type<LineOfSight>& type) {
 }
 
 Vec3 LineOfSight::Clear(const Vec3& pivot, const Vec3& wanted, float seconds) {
-    const Vec3 ahead = lastArm_ && seconds > 0.0f ? pivot + Foreseen(wanted - pivot, seconds) : wanted;
-    const float wantedShare = ClearShare(pivot, wanted);
-    const float aheadShare = ahead == wanted ? wantedShare : ClearShare(pivot, ahead);
+    const Vec3 arm = wanted - pivot;
+    const Vec3 armAhead = lastArm_ && seconds > 0.0f ? Foreseen(arm, seconds) : arm;
+    Way way = WayTo(pivot, arm);
+    Way wayAhead = armAhead == arm ? way : WayTo(pivot, armAhead);
+
+    // A solid that grazes the way, now or as foreseen, swings the camera round the target away from it.
+    const Way& shut = way.share < Open ? way : wayAhead;
+    const float swing = shut.share < Open ? OpenSwing(pivot, arm, -shut.grazedSide) : 0.0f;
+    swung_ = Eased(swung_, swing, std::abs(swing) > std::abs(swung_), seconds);
+    const Vec3 swungArm = AngleAxis(swung_, Axis::Up) * arm;
+    const Vec3 swungArmAhead = AngleAxis(swung_, Axis::Up) * armAhead;
+    if (swung_ != 0.0f) {
+        way = WayTo(pivot, swungArm);
+        wayAhead = armAhead == arm ? way : WayTo(pivot, swungArmAhead);
+    }
 
     // A way that is shut close to the target lifts the camera to look down over what shuts it: all the
     // way once two thirds of it are shut.
-    const float rise = Clamp01(1.5f * (1.0f - std::min(wantedShare, aheadShare)));
+    const float rise = Clamp01(1.5f * (1.0f - std::min(way.share, wayAhead.share)));
     risen_ = Eased(risen_, rise, rise > risen_, seconds);
-    const Vec3 lifted = Lifted(pivot, wanted);
-    const Vec3 liftedAhead = Lifted(pivot, ahead);
-    const float clear = lifted == wanted ? wantedShare : ClearShare(pivot, lifted);
-    const float clearAhead = liftedAhead == ahead ? aheadShare : ClearShare(pivot, liftedAhead);
+    const Vec3 lifted = Lifted(swungArm);
+    const Vec3 liftedAhead = Lifted(swungArmAhead);
+    const float clear = lifted == swungArm ? way.share : WayTo(pivot, lifted).share;
+    const float clearAhead = liftedAhead == swungArmAhead ? wayAhead.share : WayTo(pivot, liftedAhead).share;
 
     const float goal = std::min(clear, clearAhead);
     share_ = std::min(Eased(share_, goal, goal < share_, seconds), clear);
-    lastArm_ = wanted - pivot;
-    return pivot + (lifted - pivot) * share_;
+    lastArm_ = arm;
+    return pivot + lifted * share_;
+}
+
+/// Degrees of the least swing round `pivot` towards `side` (1 to the right, seen from above) that opens the
+/// way along `arm`; none if no swing within `widestSwing` opens it, or no side is given.
+float LineOfSight::OpenSwing(const Vec3& pivot, const Vec3& arm, float side) const {
+    for (int step = 1; step <= SwingSteps && side != 0.0f; ++step) {
+        const float degrees = side * widestSwing * static_cast<float>(step) / SwingSteps;
+        if (WayTo(pivot, AngleAxis(degrees, Axis::Up) * arm).share >= Open) return degrees;
+    }
+    return 0.0f;
 }
 
 /// `value` moved towards `goal`: quickly when the camera is `isComingIn`, gently when it goes back.
@@ -57,24 +90,31 @@ float LineOfSight::Eased(float value, float goal, bool isComingIn, float seconds
     return Blend(value, goal, CatchUp(isComingIn ? inDamping : outDamping, seconds));
 }
 
-/// `wanted`, swung up about `pivot` by the share `risen_` of the way to `steepest`.
-Vec3 LineOfSight::Lifted(const Vec3& pivot, const Vec3& wanted) const {
-    const Vec3 arm = wanted - pivot;
+/// `arm`, swung up by the share `risen_` of the way to `steepest`.
+Vec3 LineOfSight::Lifted(const Vec3& arm) const {
     const Vec3 level{arm.x, 0.0f, arm.z};
     const float across = glm::length(level);
-    if (risen_ <= 0.0f || across < 1e-3f) return wanted;
+    if (risen_ <= 0.0f || across < 1e-3f) return arm;
     const float elevation = std::atan2(arm.y, across) * DegreesPerRadian;
-    if (elevation >= steepest) return wanted;
+    if (elevation >= steepest) return arm;
     const float raised = Blend(elevation, steepest, risen_) / DegreesPerRadian;
-    return pivot + (level / across * std::cos(raised) + Axis::Up * std::sin(raised)) * glm::length(arm);
+    return (level / across * std::cos(raised) + Axis::Up * std::sin(raised)) * glm::length(arm);
 }
 
-/// The share of the way from `pivot` to `wanted` that keeps `margin` from every solid.
-float LineOfSight::ClearShare(const Vec3& pivot, const Vec3& wanted) const {
-    const float length = glm::distance(pivot, wanted);
-    if (length < 1e-3f) return 1.0f;
-    const auto touch = Solids::Sweep(pivot, margin, (wanted - pivot) / length, length, solidLayers);
-    return touch ? Clamp01((touch->distance - Skin) / length) : 1.0f;
+/// How much of `arm`, from `pivot`, keeps `margin` from every solid, and from which side what shuts it comes.
+LineOfSight::Way LineOfSight::WayTo(const Vec3& pivot, const Vec3& arm) const {
+    // A solid met more than this far round from straight ahead is grazed, not run into.
+    constexpr float GrazingCosine = 0.7f;
+    const float length = glm::length(arm);
+    if (length < 1e-3f) return {};
+    const Vec3 direction = arm / length;
+    const auto touch = Solids::Sweep(pivot, margin, direction, length, solidLayers);
+    if (!touch) return {};
+    const Vec3 towardsTouch = touch->point - (pivot + direction * touch->distance);
+    const float ahead = glm::dot(towardsTouch, direction);
+    const float right = glm::dot(towardsTouch, glm::cross(Axis::Up, direction));
+    const bool isGrazed = ahead < GrazingCosine * margin && std::abs(right) > 1e-3f;
+    return {Clamp01((touch->distance - Skin) / length), isGrazed ? std::copysign(1.0f, right) : 0.0f};
 }
 
 /// The way from the target to the camera `foresight` seconds on, if it keeps turning and stretching as it

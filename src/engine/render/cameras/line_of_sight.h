@@ -7,11 +7,12 @@
 
 namespace Engine {
 
-/// Keeps solids from standing between the VirtualCamera beside it and what that camera follows. The camera
-/// comes in along its way to the target, in front of whatever would stand between, and climbs the more the
-/// nearer the target its way is shut, to look down over what shuts it; it goes back as the way clears. It
-/// looks ahead along its own motion and starts to come in before a solid reaches the line, so that it does
-/// not snap.
+/// Keeps solids from standing between the VirtualCamera beside it and what that camera follows. Where its
+/// way to the target is shut, the camera first swings round the target to the nearest open way, if one is
+/// near enough; failing that it climbs the more the nearer the target the way is shut, to look down over
+/// what shuts it, and comes in along the way in front of whatever still stands between. It goes back as
+/// the way clears. It looks ahead along its own motion and starts to move before a solid reaches the line,
+/// so that it does not snap.
 class LineOfSight : public Component {
 public:
     static void Describe(Type<LineOfSight>& type);
@@ -21,23 +22,36 @@ public:
     Vec3 Clear(const Vec3& pivot, const Vec3& wanted, float seconds);
 
     /// Starts afresh, with no memory of how far in the camera was or how it moved.
-    void Cut() { lastArm_.reset(); }
+    void Cut() {
+        lastArm_.reset();
+        swung_ = 0.0f;
+    }
 
-    float lift = 1.0f;        ///< Metres above the target from which the line is kept clear.
-    float margin = 0.6f;      ///< Metres kept between the camera, or the line, and any solid.
-    float foresight = 0.3f;   ///< Seconds ahead that the camera looks for solids coming into its way.
+    float lift = 1.0f;       ///< Metres above the target from which the line is kept clear.
+    float margin = 0.6f;     ///< Metres kept between the camera, or the line, and any solid.
+    float foresight = 0.3f;  ///< Seconds ahead that the camera looks for solids coming into its way.
+    /// Degrees round the target that the camera may swing; 0 for a camera that circles of its own accord.
+    float widestSwing = 40.0f;
     float steepest = 75.0f;   ///< Degrees above the level to which the camera climbs when its way is shut.
     float inDamping = 0.1f;   ///< Seconds in which about two thirds of a move in are made.
     float outDamping = 0.5f;  ///< The same for a move back out.
     LayerMask solidLayers = LayerMask::Of({Layer::Default, Layer::Ground, Layer::Scenery});
 
 private:
-    float ClearShare(const Vec3& pivot, const Vec3& wanted) const;
-    Vec3 Lifted(const Vec3& pivot, const Vec3& wanted) const;
+    struct Way {
+        float share = 1.0f;  ///< Of the way, that keeps `margin` from every solid.
+        /// 1 if a solid grazes the way from its right, seen from above; -1 from its left; 0 if none does.
+        float grazedSide = 0.0f;
+    };
+
+    Way WayTo(const Vec3& pivot, const Vec3& arm) const;
+    float OpenSwing(const Vec3& pivot, const Vec3& arm, float side) const;
+    Vec3 Lifted(const Vec3& arm) const;
     float Eased(float value, float goal, bool isComingIn, float seconds) const;
     Vec3 Foreseen(const Vec3& arm, float seconds) const;
 
-    float share_ = 1.0f;           ///< Of the way to where the camera is wanted, once lifted.
+    float share_ = 1.0f;           ///< Of the way to where the camera is wanted, once swung and lifted.
+    float swung_ = 0.0f;           ///< Degrees round the target, to the right seen from above.
     float risen_ = 0.0f;           ///< 0 to 1, of the climb to `steepest`.
     std::optional<Vec3> lastArm_;  ///< From the pivot to where the camera was wanted.
 };
