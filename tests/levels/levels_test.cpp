@@ -139,24 +139,29 @@ TEST_P(FirstLevel, IsFinishedByTheThrottleAloneAndTeachesOnTheWay) {
     race->OnGameStateChanged.Subscribe(race.Get(),
                                        [&](GameState state) { popUps += state == GameState::Tutorial; });
     game.Hold(Control::Up);
-    // Scraping the walls, the chase camera keeps the car in view from well behind it, not from its roof.
+    // Along the walls and round the finish, the cameras show the car from well away, never from its roof.
     float nearestView = std::numeric_limits<float>::max();
-    int blockedFrames = 0;
-    ASSERT_TRUE(game.RunUntil(
-        [&] {
-            const Vec3 eye = game.Find<Camera>().Object().Position();
-            const Vec3 car = game.Object("Car").DrawnPose().position;
-            nearestView = std::min(nearestView, glm::distance(eye, car));
-            blockedFrames += Testing::WhatHides(car, eye).has_value();
-            return HasFinished();
-        },
-        120));
-    fmt::print("The throttle alone takes {:.2f} s\n", RaceTime());
-    EXPECT_LT(RaceTime(), 60);
+    int hiddenFrames = 0;
+    const auto watchTheView = [&] {
+        const Vec3 eye = game.Find<Camera>().Object().Position();
+        const Vec3 car = game.Object("Car").DrawnPose().position;
+        nearestView = std::min(nearestView, glm::distance(eye, car));
+        hiddenFrames += Testing::WhatHides(car, eye).has_value();
+        return HasFinished();
+    };
+    ASSERT_TRUE(game.RunUntil(watchTheView, 120));
+    const float finishTime = RaceTime();
+    for (int frame = 0; frame < RoundToInt(3.0f / Testing::Harness::FrameSeconds); ++frame) {
+        game.Step();
+        watchTheView();
+    }
+
+    fmt::print("The throttle alone takes {:.2f} s\n", finishTime);
+    EXPECT_LT(finishTime, 60);
     EXPECT_EQ(Respawns(), 0);
     EXPECT_EQ(popUps, 3);
     EXPECT_GT(nearestView, 6.0f);
-    EXPECT_EQ(blockedFrames, 0);
+    EXPECT_EQ(hiddenFrames, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FirstLevel, testing::Values("Level1"), TestName);
