@@ -11,7 +11,7 @@ trap 'kill -9 $game 2>/dev/null || true; rm -rf "$folder"' EXIT
 export XDG_DATA_HOME=$folder SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
 unset VELMORA_SERVICE
 
-# The limit only turns a hang into a failure: nothing here depends on how fast the game runs.
+# The limit only turns a hang into a failure: only the menu's fades below are timed.
 await() {
     local deadline=$((SECONDS + 600))
     until grep -qF "$1" "$log"; do
@@ -29,6 +29,8 @@ open_map_selection() {
     await "Synchronization complete."
     xdotool mousemove 640 8 key Return
     await "Target level"
+    # The menu fades to the map selection over 0.3 s, and until it ends a key goes to the page it leaves.
+    sleep 1
 }
 
 stop() {
