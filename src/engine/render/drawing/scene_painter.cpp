@@ -42,7 +42,7 @@ void ScenePainter::Draw(const View& view, std::span<const Model> models, const G
                         const Gl::Viewport& viewport) {
     const ViewSetup setup(view, viewport.Aspect(), Environment::InForce(), preset_.viewDistance);
     StartDrawing();
-    shadows_.Draw(setup, models);
+    shadows_.Draw(setup, models, handoff_);
     Sort(setup, models);
     if (preset_.samples > 1) {
         const auto& [samples, average] = MultisamplingFor(viewport.size);
@@ -77,7 +77,11 @@ void ScenePainter::DrawPasses(const ViewSetup& setup, std::span<const Model> mod
     target.Clear();
     surfaces_.Begin(setup);
     for (const Model& model : models) surfaces_.Prepare(model);
-    for (const Piece& piece : opaque_) surfaces_.Draw(piece);
+    for (const Piece& piece : opaque_) {
+        surfaces_.Draw(piece);
+        handoff_.Drew(piece.chunk->triangleCount);
+    }
+    handoff_.HandOverRest();
 
     if (setup.view.showsSky) sky_.Draw(setup, surfaces_);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/drawing/particle_pass.h"
+#include "engine/render/drawing/raster_handoff.h"
 #include "engine/render/drawing/sky_pass.h"
 #include "engine/render/gizmos.h"
 
@@ -33,6 +34,7 @@ private:
     SurfacePainter surfaces_;
     SkyPass sky_;
     ParticlePass particles_;
+    RasterHandoff handoff_;
     std::optional<Multisampling> multisampling_;
     std::vector<Piece> opaque_;
     std::vector<Piece> blended_;

@@ -18,7 +18,7 @@ constexpr int TextureUnit = 1;
 ShadowMap::ShadowMap(const QualityPreset& preset)
     : preset_(preset), depths_(Gl::Framebuffer::WithDepth(glm::ivec2(preset.shadowMapSize))) {}
 
-void ShadowMap::Draw(const ViewSetup& setup, std::span<const Model> models) {
+void ShadowMap::Draw(const ViewSetup& setup, std::span<const Model> models, RasterHandoff& handoff) {
     Aim(setup);
     depths_.Whole().Clear();
     program_.Use();
@@ -33,6 +33,7 @@ void ShadowMap::Draw(const ViewSetup& setup, std::span<const Model> models) {
         program_.Set("toShadowMap", toMap_ * model.pose.Matrix());
         ForPiecesIn(frustum, model, [&](const Piece& piece) {
             model.mesh->Draw(*piece.chunk);
+            handoff.Drew(piece.chunk->triangleCount);
             const Bounds inMap = Transformed(piece.bounds, toMap_);
             casters.Include(glm::max(inMap.min, -1.0f));
             casters.Include(glm::min(inMap.max, 1.0f));

@@ -5,6 +5,7 @@
 
 #include "engine/render/drawing/model.h"
 #include "engine/render/drawing/quality_preset.h"
+#include "engine/render/drawing/raster_handoff.h"
 #include "engine/render/drawing/view_setup.h"
 #include "engine/render/gl/framebuffer.h"
 #include "engine/render/gl/program.h"
@@ -16,7 +17,7 @@ class ShadowMap {
 public:
     explicit ShadowMap(const QualityPreset& preset);
 
-    void Draw(const ViewSetup& setup, std::span<const Model> models);
+    void Draw(const ViewSetup& setup, std::span<const Model> models, RasterHandoff& handoff);
 
     /// Whether a shadow of the last drawing may fall on something within these bounds.
     bool Reaches(const Bounds& bounds) const { return shadowed_ && shadowed_->Touches(bounds); }
