@@ -9,6 +9,9 @@ namespace {
 /// Medium a frame draws some 70,000 triangles, so about nine hand-offs.
 constexpr std::size_t BatchTriangles = 8000;
 
+/// The first batch of a picture, which the main thread draws while the rasteriser's threads stand idle.
+constexpr std::size_t FirstBatchTriangles = 2000;
+
 GLsync AsFence(void* fence) {
     return static_cast<GLsync>(fence);
 }
@@ -19,9 +22,13 @@ RasterHandoff::~RasterHandoff() {
     for (void* fence : waiting_) glDeleteSync(AsFence(fence));
 }
 
+void RasterHandoff::BeginPicture() {
+    batch_ = FirstBatchTriangles;
+}
+
 void RasterHandoff::Drew(std::size_t triangles) {
     unsent_ += triangles;
-    if (unsent_ >= BatchTriangles) HandOver();
+    if (unsent_ >= batch_) HandOver();
 }
 
 void RasterHandoff::HandOverRest() {
@@ -34,6 +41,7 @@ void RasterHandoff::HandOver() {
     glDeleteSync(AsFence(oldest));
     oldest = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     oldest_ = (oldest_ + 1) % waiting_.size();
+    batch_ = BatchTriangles;
     unsent_ = 0;
     glFlush();
 }

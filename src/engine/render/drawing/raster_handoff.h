@@ -17,6 +17,9 @@ public:
     RasterHandoff& operator=(const RasterHandoff&) = delete;
     ~RasterHandoff();
 
+    /// Starts a picture. Its first batch is smaller, since the rasteriser has nothing to do until then.
+    void BeginPicture();
+
     /// Counts triangles just drawn, and hands over the batch once it is full.
     void Drew(std::size_t triangles);
 
@@ -31,6 +34,7 @@ private:
     /// fences are the driver's, kept here untyped so that its header stays out of this one.
     std::array<void*, 3> waiting_{};
     std::size_t oldest_ = 0;  ///< The place in waiting_ of the batch handed over first.
+    std::size_t batch_ = 0;   ///< Triangles in the batch being drawn, as BeginPicture sets it.
     std::size_t unsent_ = 0;  ///< Triangles drawn since the last hand-off.
 };
 

@@ -42,6 +42,7 @@ void ScenePainter::Draw(const View& view, std::span<const Model> models, const G
                         const Gl::Viewport& viewport) {
     const ViewSetup setup(view, viewport.Aspect(), Environment::InForce(), preset_.viewDistance);
     StartDrawing();
+    handoff_.BeginPicture();
     shadows_.Draw(setup, models, handoff_);
     Sort(setup, models);
     if (preset_.samples > 1) {
