@@ -20,10 +20,10 @@ public:
     /// Starts a picture. Its first batch is smaller, since the rasteriser has nothing to do until then.
     void BeginPicture();
 
-    /// Counts triangles just drawn, and hands over the batch once it is full.
+    /// Counts triangles just drawn, and hands over the batch once it is full and the driver has room.
     void Drew(std::size_t triangles);
 
-    /// Hands over what has been drawn since the last hand-off, however little.
+    /// Hands over what has been drawn since the last hand-off, however little, if the driver has room.
     void HandOverRest();
 
 private:
