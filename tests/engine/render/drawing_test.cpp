@@ -156,6 +156,23 @@ TEST_F(Drawing, FogMeltsIntoTheSky) {
     EXPECT_THAT(Look().At(Middle, 39), LooksLike(Green));
 }
 
+TEST_F(Drawing, TheSkyLeavesNothingOfTheLastPictureInAnyDirection) {
+    Load({UnlitBox("Wall", R"("position": [0, 0, 10], "scale": [100, 100, 1])", "#ff0000")});
+    const Gl::Viewport window{.size = {Side, Side}};
+    View sky = view;
+    sky.showsSky = true;
+    sky.layers = LayerMask::Of({Layer::Ground});
+
+    for (const Vec3& angles : {Vec3(0, 0, 0), Vec3(90, 0, 0), Vec3(-90, 0, 0), Vec3(2, 200, 0)}) {
+        Renderer::Current().Draw(view, window);
+        ASSERT_THAT(window.ReadOpaque().At(Middle, Middle), LooksLike(Red));
+        sky.rotation = FromEuler(angles);
+        Renderer::Current().Draw(sky, window);
+        EXPECT_THAT(window.ReadOpaque().pixels, Each(Not(LooksLike(Red))))
+            << angles.x << "° up, " << angles.y << "° round";
+    }
+}
+
 TEST_F(Drawing, ParticlesAndGizmosAreSeen) {
     Load({R"({"name": "Puff", "position": [0, 0, 10], "components": {"ParticleSystem":
         {"speed": [0, 0], "size": [2, 2], "burst": 9, "colorOverLife": [[0, "#ff0000"]]}}})"});

@@ -75,7 +75,12 @@ void ScenePainter::Sort(const ViewSetup& setup, std::span<const Model> models) {
 
 void ScenePainter::DrawPasses(const ViewSetup& setup, std::span<const Model> models, const Gizmos& gizmos,
                               const Gl::Viewport& target) {
-    target.Clear();
+    // The sky is a whole sphere behind everything, so where it is drawn no colour can be left over.
+    if (setup.view.showsSky) {
+        target.ClearDepth();
+    } else {
+        target.Clear();
+    }
     surfaces_.Begin(setup);
     for (const Model& model : models) surfaces_.Prepare(model);
     for (const Piece& piece : opaque_) {

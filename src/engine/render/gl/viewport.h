@@ -18,6 +18,9 @@ struct Viewport {
     /// Binds it, and empties its colour and its depth.
     void Clear() const;
 
+    /// Binds it, and empties its depth alone, for drawing that will cover every pixel.
+    void ClearDepth() const;
+
     /// Both have the same size.
     void CopyTo(const Viewport& other) const;
 
@@ -26,6 +29,9 @@ struct Viewport {
 
     /// What was drawn as a window shows it, over black.
     Picture ReadOpaque() const;
+
+private:
+    void ClearBuffers(unsigned buffers) const;
 };
 
 }  // namespace Engine::Gl
