@@ -6,22 +6,31 @@ using namespace Engine;
 
 namespace {
 
-/// A sixth level made as a designer makes one: a copy of level 2, added to the catalogue and the map page.
+constexpr std::string_view WithCopy = R"("data/maps/Level5.json", "data/maps/Copy.json")";
+constexpr std::string_view Card5 = R"({"mapData": "data/maps/Level5.json"}}
+            })";
+
+/// Card5, then `separator` and a card for the copy.
+std::string WithCopysCard(std::string_view separator) {
+    return fmt::format(R"({}{}
+            {{"name": "CopysCard", "template": "templates/menu/LevelCard.json",
+             "components": {{"MapScrollItem": {{"mapData": "data/maps/Copy.json"}}}}}})",
+                       Card5, separator);
+}
+
+/// A level made as a designer makes one, from a copy of level 2, at the end of the catalogue and the map
+/// page.
 class Catalogue : public MenuTest {
 protected:
     /// `number` goes into the copy's map data; `list` and `cards` end the catalogue and the map page's cards.
-    void AddLevel6(int number, std::string_view list, std::string_view cards) const {
-        game.WriteAsset(
-            "data/maps/Level6.json",
-            fmt::format(R"({{"type": "MapData", "mapNumber": {}, "mapName": "Copy", "sceneName": "Level6",
-                                        "mapImage": "pictures/levels/Level2.png"}})",
-                        number));
+    void AddCopy(int number, std::string_view list, std::string_view cards) const {
+        constexpr std::string_view MapData = R"({{
+            "type": "MapData", "mapNumber": {}, "mapName": "Copy", "sceneName": "Copy",
+            "mapImage": "pictures/levels/Level2.png"}})";
+        game.WriteAsset("data/maps/Copy.json", fmt::format(MapData, number));
         game.WriteAsset("templates/Managers.json",
                         Replaced(shippedCatalogue, R"("data/maps/Level5.json")", list));
-        game.WriteAsset("templates/menu/MapPage.json", Replaced(shippedMapPage,
-                                                                R"({"mapData": "data/maps/Level5.json"}}
-            })",
-                                                                cards));
+        game.WriteAsset("templates/menu/MapPage.json", Replaced(shippedMapPage, Card5, cards));
     }
 
     static std::string Replaced(std::string text, std::string_view end, std::string_view replacement) {
@@ -36,23 +45,11 @@ protected:
     const std::string shippedMapPage = Shipped("templates/menu/MapPage.json");
 };
 
-constexpr std::string_view WithLevel6 = R"("data/maps/Level5.json", "data/maps/Level6.json")";
-constexpr std::string_view Card5 = R"({"mapData": "data/maps/Level5.json"}}
-            })";
-constexpr std::string_view Card6 = R"({"mapData": "data/maps/Level5.json"}}
-            },
-            {"name": "Card6", "template": "templates/menu/LevelCard.json",
-             "components": {"MapScrollItem": {"mapData": "data/maps/Level6.json"}}})";
-constexpr std::string_view Card6WithoutAComma = R"({"mapData": "data/maps/Level5.json"}}
-            }
-            {"name": "Card6", "template": "templates/menu/LevelCard.json",
-             "components": {"MapScrollItem": {"mapData": "data/maps/Level6.json"}}})";
-
 TEST_F(Catalogue, ALevelAddedRightGetsItsCard) {
-    AddLevel6(6, WithLevel6, Card6);
+    AddCopy(100, WithCopy, WithCopysCard(","));
     OpenMapSelection();
     EXPECT_THAT(game.Errors(), IsEmpty());
-    EXPECT_EQ(Text("ScrollItem_Map_6_Copy/Level"), "LEVEL 6");
+    EXPECT_EQ(Text("ScrollItem_Map_100_Copy/Level"), "LEVEL 100");
 }
 
 TEST_F(Catalogue, RefusesAtLoadWhatWouldHideALevelOrMixUpItsRecords) {
@@ -60,21 +57,21 @@ TEST_F(Catalogue, RefusesAtLoadWhatWouldHideALevelOrMixUpItsRecords) {
         std::string_view mistake;
         int number;
         std::string_view list;
-        std::string_view cards;
+        std::string cards;
         std::string_view error;
     } cases[] = {
-        {"a level without a card", 6, WithLevel6, Card5,
-         "MainMenuManager: level 6 (data/maps/Level6.json) has no card on the map page."},
-        {"a copied number", 2, WithLevel6, Card6,
-         "ProgressionManager: level 2 (data/maps/Level6.json) has the number of level 2 "
+        {"a level without a card", 100, WithCopy, std::string(Card5),
+         "MainMenuManager: level 100 (data/maps/Copy.json) has no card on the map page."},
+        {"a copied number", 2, WithCopy, WithCopysCard(","),
+         "ProgressionManager: level 2 (data/maps/Copy.json) has the number of level 2 "
          "(data/maps/Level2.json)"},
-        {"a card without a level", 6, R"("data/maps/Level5.json")", Card6,
-         "MainMenuManager: the card of level 6 (data/maps/Level6.json) shows a level that the catalogue "
+        {"a card without a level", 100, R"("data/maps/Level5.json")", WithCopysCard(","),
+         "MainMenuManager: the card of level 100 (data/maps/Copy.json) shows a level that the catalogue "
          "lacks."},
-        {"a missing comma", 6, WithLevel6, Card6WithoutAComma, "Cannot load scene 'Menu': "},
+        {"a missing comma", 100, WithCopy, WithCopysCard(""), "Cannot load scene 'Menu': "},
     };
     for (const auto& [mistake, number, list, cards, error] : cases) {
-        AddLevel6(number, list, cards);
+        AddCopy(number, list, cards);
         game.Restart();
         game.log.lines.clear();
         OpenMenu();
