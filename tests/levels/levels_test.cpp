@@ -2,10 +2,15 @@
 #include <cctype>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "driver/driver.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
+#include "engine/scene/assets/assets.h"
+#include "engine/scene/files/json.h"
 #include "engine/scene/scenes.h"
+#include "game/menu/maps/map_scroll_item.h"
 #include "game/race/game_manager.h"
 #include "game/race/hud/race_timer_ui.h"
 #include "game/race/progression/progression_manager.h"
@@ -29,11 +34,15 @@ protected:
     void SetUp() override {
         game.LoadObjects(R"([{"template": "templates/Managers.json"}])");
         game.Load(GetParam());
+        // A scene that fails to load has logged why, and that is the whole story: no race follows.
+        ASSERT_THAT(game.Errors(), IsEmpty());
+        isLoaded = true;
         race = GameManager::Instance();
         ASSERT_TRUE(game.RunUntil([&] { return race->CurrentState() == GameState::Racing; }));
     }
 
     void TearDown() override {
+        if (!isLoaded) return;
         EXPECT_THAT(game.Errors(), IsEmpty());
         EXPECT_THAT(game.Warnings(), IsEmpty());
     }
@@ -69,6 +78,7 @@ protected:
     }
 
     Testing::Harness game{{RegisterGame}};
+    bool isLoaded = false;
     Ref<GameManager> race;
 };
 
@@ -111,12 +121,25 @@ TEST_P(Level, WhateverLeavesTheTrackSoonMeetsADeathZone) {
     }
 }
 
+/// The catalogue as its file lists it, read apart from the manager, which refuses a faulty one.
+std::vector<ProgressionManager::Map> ShippedCatalogue() {
+    const auto managers = ReadJsonFile(Assets::Folders(), "templates/Managers.json");
+    for (const Json& child : managers->at("children")) {
+        const Json& components = child.value("components", Json::object());
+        if (!components.contains("ProgressionManager")) continue;
+        std::vector<ProgressionManager::Map> maps;
+        for (const Json& path : components["ProgressionManager"]["allMaps"])
+            maps.push_back(Assets::Load<Velmora::Menu::MapData>(AsText(path)));
+        return maps;
+    }
+    return {};
+}
+
 /// The race scenes of the catalogue that the game ships, so that a level added there is tested too.
 std::vector<std::string> CatalogueScenes() {
-    Testing::Harness game{{RegisterGame}};
-    game.LoadObjects(R"([{"template": "templates/Managers.json"}])");
+    const Testing::Harness game{{RegisterGame}};
     std::vector<std::string> scenes;
-    for (const ProgressionManager::Map& map : game.Find<ProgressionManager>().allMaps) {
+    for (const ProgressionManager::Map& map : ShippedCatalogue()) {
         if (map) scenes.push_back(map->sceneName);
     }
     return scenes;
@@ -131,6 +154,28 @@ std::string TestName(const testing::TestParamInfo<std::string>& level) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::ValuesIn(CatalogueScenes()), TestName);
+
+/// A level of the catalogue, as the menu shows it.
+class LevelCard : public testing::TestWithParam<std::string> {};
+
+TEST_P(LevelCard, IsOnTheMapPageOnceUnderANumberOfItsOwn) {
+    Testing::Harness game{{RegisterGame}};
+    game.Load("Menu");
+    EXPECT_THAT(game.Errors(), IsEmpty());
+    EXPECT_THAT(game.Warnings(), IsEmpty());
+
+    std::vector<int> numbers;
+    for (const auto& card : World::FindAll<Velmora::Menu::MapScrollItem>(Search::IncludeInactive)) {
+        if (card->Data() && card->Data()->sceneName == GetParam()) numbers.push_back(card->Data()->mapNumber);
+    }
+    ASSERT_THAT(numbers, SizeIs(1)) << "cards that start " << GetParam();
+    for (const ProgressionManager::Map& map : ShippedCatalogue()) {
+        const bool isAnother = map->sceneName != GetParam();
+        EXPECT_TRUE(!isAnother || map->mapNumber != numbers.front()) << map->Path() << " has its number";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelCard, testing::ValuesIn(CatalogueScenes()), TestName);
 
 class FirstLevel : public Level {};
 

@@ -70,7 +70,7 @@ Color Ui::TintOf(const Widget& widget) const {
 }
 
 bool Ui::WearsFocusRing(const Widget& widget) const {
-    return workings_->focus.IsRingShown() && Focused().Get() == &widget;
+    return Focused().Get() == &widget;
 }
 
 }  // namespace Engine

@@ -37,6 +37,7 @@ public:
 
     /// What multiplies a control's colours while it is disabled, pressed or under the mouse.
     Color TintOf(const Widget& widget) const;
+    /// The focused control does, however it got the focus, so that Enter never presses one unseen.
     bool WearsFocusRing(const Widget& widget) const;
 
 private:

@@ -1,7 +1,10 @@
 #include "game/menu/main_menu_manager.h"
 
 #include "engine/tween/tweens.h"
+#include "game/menu/maps/map_scroll_item.h"
 #include "game/player/menu_navigation_manager.h"
+#include "game/race/progression/catalogue_faults.h"
+#include "game/race/progression/progression_manager.h"
 #include "ledrin/core/page_manager.h"
 #include "ledrin/core/pages/page.h"
 
@@ -30,6 +33,18 @@ void MainMenuManager::OnFirstFrame() {
     PageManager::Instance()->SetCurrentPageImmediate(intent->ShouldOpenMapSelection() ? mapSelectionPage
                                                                                       : mainMenuPage);
     intent->SetShouldOpenMapSelection(false);
+    ReportUnmatchedCards();
+}
+
+void MainMenuManager::ReportUnmatchedCards() const {
+    const auto progression = ProgressionManager::Instance();
+    if (!progression || progression->allMaps.empty()) return;  // Refused or unset, which has been said.
+    std::vector<CatalogueEntry> cards;
+    for (const auto& card :
+         mapSelectionPage->Object().GetAllInChildren<MapScrollItem>(Search::IncludeInactive))
+        cards.push_back(card->Data());
+    for (const std::string& fault : UnmatchedCards(progression->allMaps, cards))
+        Log::Error("MainMenuManager: {}.", fault);
 }
 
 void MainMenuManager::OnStartRaceButtonClicked() {

@@ -99,6 +99,7 @@ void TutorialManager::ResumeGame() {
 Routine TutorialManager::ShowTutorialVisual(AssetRef<TutorialData> data) {
     if (!tutorialVisual) co_return;
     tutorialVisual->SetContent(data->title, data->description);
+    tutorialVisual->SetWaitsForPlayer(!data->autoClose);
     co_await tutorialVisual->AnimateIn(slideInDuration);
 }
 

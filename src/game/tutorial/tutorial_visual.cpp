@@ -13,6 +13,8 @@ void TutorialVisual::Describe(Type<TutorialVisual>& type) {
     type.Heading("UI References");
     type.Field("titleText", &TutorialVisual::titleText);
     type.Field("descriptionText", &TutorialVisual::descriptionText);
+    type.Field("waitHint", &TutorialVisual::waitHint)
+        .Tooltip("Shown only on a pop-up that waits for the player, which is one without autoClose.");
     type.Field("panelOpacityGroup", &TutorialVisual::panelOpacityGroup);
     type.Heading("Animation Settings");
     type.Field("slideDirection", &TutorialVisual::slideDirection);
@@ -33,6 +35,10 @@ void TutorialVisual::OnEdited() {
 void TutorialVisual::SetContent(std::string_view title, std::string_view description) {
     if (titleText) titleText->SetText(title);
     if (descriptionText) descriptionText->SetText(description);
+}
+
+void TutorialVisual::SetWaitsForPlayer(bool waits) {
+    if (waitHint) waitHint->SetActive(waits);
 }
 
 Routine TutorialVisual::AnimateIn(float duration) {

@@ -22,6 +22,9 @@ public:
     static void Describe(Engine::Type<TutorialVisual>& type);
 
     void SetContent(std::string_view title, std::string_view description);
+    /// Shows `waitHint` on a pop-up that stays until the player dismisses it, and hides it on one that goes
+    /// by itself.
+    void SetWaitsForPlayer(bool waits);
     Engine::Routine AnimateIn(float duration);
     Engine::Routine AnimateOut(float duration);
     void Hide();
@@ -29,6 +32,7 @@ public:
 
     Engine::Ref<Engine::Label> titleText;
     Engine::Ref<Engine::Label> descriptionText;
+    Engine::Ref<Engine::SceneObject> waitHint;  ///< Tells the player how to go on.
     Engine::Ref<Engine::OpacityGroup> panelOpacityGroup;
     AnimationDirection slideDirection = AnimationDirection::Left;
     Engine::Ease slideInEase = Engine::Ease::OutBack;

@@ -74,6 +74,37 @@ TEST_F(Painting, StatesMultiplyTheColourAndLeaveItAlone) {
     EXPECT_EQ(Find<Image>().color, (Color{0, 0.5f, 0, 1}));
 }
 
+TEST_F(Painting, TheFocusedControlWearsItsRingHoweverItGotTheFocus) {
+    const auto square = [](std::string_view name, int x, std::string_view more) {
+        return Node(name, fmt::format(R"("LayoutRect": {{"anchoredPosition": [{}, 0], "size": [90, 90]}},
+                                         "Image": {{}}, "Button": {{{}}})",
+                                      x, more));
+    };
+    LoadCanvas({square("Left", -200, R"("takesFocus": true)"), square("Right", 200, "")});
+    // The ring lies outside the squares, which span 490 units from the left edge of one to the right of the
+    // other.
+    const auto ringSide = [&] {
+        Step();
+        const Bounds painted = Painted();
+        return painted.Size().x == 490 ? "none" : painted.min.x < 395 ? "Left" : "Right";
+    };
+    EXPECT_STREQ(ringSide(), "Left");
+
+    Pointer finger(*this, 0);
+    const std::pair<std::string_view, std::function<void(std::string_view)>> ways[] = {
+        {"a moving mouse", [&](std::string_view path) { mouse.MoveTo(path); }},
+        {"a click", [&](std::string_view path) { mouse.Click(path); }},
+        {"a touch", [&](std::string_view path) { finger.Click(path); }},
+    };
+    for (const auto& [way, take] : ways) {
+        for (const char* name : {"Right", "Left"}) {
+            take(name);
+            ASSERT_EQ(Ui::Focused()->Object().name, name) << way;
+            EXPECT_STREQ(ringSide(), name) << way;
+        }
+    }
+}
+
 TEST_F(Painting, WhatCannotBeSeenIsNotDrawn) {
     LoadCanvas({Kit("Panel", "Panel", 0, 0), Node("Fader", R"("Image": {})")});
     EXPECT_THAT(painter.Paint().batches, SizeIs(1));

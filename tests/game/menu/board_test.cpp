@@ -88,13 +88,17 @@ TEST_F(Board, ShowsTheOwnRankOnlyBelowTheRowsAndReusesThem) {
     EXPECT_EQ(rows[3]->playerNameText->text, "<b>{0}</b>");
 }
 
-TEST_F(Board, ThePreloadedTimesAreShownUntilTheRaceStarts) {
+TEST_F(Board, ThePreloadedTimesAreShownUntilTheRaceStartsWhateverEscapeSays) {
     game.WriteAsset("scenes/Level1.json", R"({"objects": [{"template": "templates/Race.json"}]})");
     OpenMapSelection();
     SubmitATime();
     Click("Go");
     ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Level1"; }));
     game.RunFor(1);
+    EXPECT_THAT(ShownRows(), SizeIs(1));
+    // Escape closes a board that the player opened, not the one that the countdown shows.
+    for (const Control control : {Control::Escape, Control::PadEast}) game.Press(control);
+    ASSERT_EQ(GameManager::Instance()->CurrentState(), GameState::Countdown);
     EXPECT_THAT(ShownRows(), SizeIs(1));
 
     ASSERT_TRUE(game.RunUntil([] { return GameManager::Instance()->CurrentState() == GameState::Racing; }));

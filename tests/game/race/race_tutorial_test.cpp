@@ -48,6 +48,16 @@ TEST_F(RaceTutorial, APopUpWithoutAutoCloseWaitsForThePlayerAndTheRaceThenGoesOn
     }
 }
 
+TEST_F(RaceTutorial, OnlyAPopUpThatWaitsForThePlayerAsksForATap) {
+    for (const bool autoClose : {true, false}) {
+        DriveIntoAPopUp(30, fmt::format(R"("duration": 2, "autoClose": {})", autoClose));
+        ASSERT_TRUE(RunUntilState(GameState::Tutorial)) << autoClose;
+        game.RunFor(1);
+        ASSERT_TRUE(IsPopUpShown()) << autoClose;
+        EXPECT_EQ(game.Object("TutorialPanel/Card/Hint").IsActiveInScene(), !autoClose) << autoClose;
+    }
+}
+
 TEST_F(RaceTutorial, APopUpPastTheLineLeavesARaceThatFinishedOnceAndCanBeLeft) {
     for (const bool autoClose : {true, false}) {
         game.log.lines.clear();

@@ -61,22 +61,13 @@ void Focus::Update(const ElementList& elements) {
     Survey(elements);
     Settle();
 
-    if (const glm::ivec2 direction = arrows_.Read(); direction != glm::ivec2(0)) {
-        isRingShown_ = true;
-        Steer(direction, elements);
-    }
-    if (Input::WasPressed(Control::Tab)) {
-        isRingShown_ = true;
-        Tab();
-    }
-    if (std::ranges::any_of(PressControls, Input::WasPressed)) {
-        isRingShown_ = true;
-        if (holder_ && holder_->interactable) holder_->Press();
-    }
+    if (const glm::ivec2 direction = arrows_.Read(); direction != glm::ivec2(0)) Steer(direction, elements);
+    if (Input::WasPressed(Control::Tab)) Tab();
+    const bool isPressed = std::ranges::any_of(PressControls, Input::WasPressed);
+    if (isPressed && holder_ && holder_->interactable) holder_->Press();
 }
 
 void Focus::FollowPointer(Widget* pressed) {
-    isRingShown_ = false;
     if (pressed && pressed->focusable && pressed->IsRunning()) Give(pressed);
 }
 

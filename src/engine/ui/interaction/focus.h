@@ -21,8 +21,6 @@ public:
 
     Ref<Widget> Holder() const { return holder_; }
 
-    /// The ring is for keys: it hides from a click or a touch until the next key.
-    bool IsRingShown() const { return isRingShown_; }
     bool IsPressing(const Widget& widget) const;
 
     /// Settles who has the focus, then carries out this frame's keys.
@@ -55,7 +53,6 @@ private:
     Ref<Widget> holder_;
     ArrowKeys arrows_;
     int turn_ = 0;
-    bool isRingShown_ = true;
 };
 
 }  // namespace Engine

@@ -40,11 +40,13 @@ void LeaderboardUI::OnFirstFrame() {
 
 void LeaderboardUI::OnFrame() {
     const bool isShown = leaderboardPanel && leaderboardPanel->IsActive();
-    if (isShown && (Input::WasPressed(Control::Escape) || Input::WasPressed(Control::PadEast))) Hide();
+    if (!isOverPage || !isShown) return;
+    if (Input::WasPressed(Control::Escape) || Input::WasPressed(Control::PadEast)) Hide();
 }
 
 void LeaderboardUI::Show(int levelNumber, std::string_view, const std::optional<ScoreRows>& scores) {
     currentLevelNumber = levelNumber;
+    isOverPage = false;
     if (!leaderboardPanel) return;
     leaderboardPanel->SetActive(true);
     PopulateScoreList(scores.value_or(ScoreRows()));
@@ -53,6 +55,7 @@ void LeaderboardUI::Show(int levelNumber, std::string_view, const std::optional<
 
 void LeaderboardUI::Show(int levelNumber, std::string_view levelName) {
     Show(levelNumber, levelName, std::nullopt);
+    isOverPage = true;
     RefreshScores();
 }
 

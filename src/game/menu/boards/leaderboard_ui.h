@@ -21,9 +21,10 @@ class LeaderboardUI : public Engine::Component {
 public:
     static void Describe(Engine::Type<LeaderboardUI>& type);
 
+    /// Shows the rows for a while, as the race does before its start.
     void Show(int levelNumber, std::string_view levelName, const std::optional<Managers::ScoreRows>& scores);
 
-    /// Opens empty, and fills when the service answers.
+    /// Opens over the page, empty, and fills when the service answers. Escape closes a board opened so.
     void Show(int levelNumber, std::string_view levelName);
 
     void Hide();
@@ -41,7 +42,8 @@ public:
 
 private:
     void OnFirstFrame() override;
-    /// Escape and the gamepad's east button close the board, as they close the other overlays.
+    /// Escape and the gamepad's east button close the board opened over a page, as they close the other
+    /// overlays.
     void OnFrame() override;
 
     void OnScoresLoaded(int levelNumber, const Managers::ScoreRows& scores);
@@ -53,6 +55,7 @@ private:
     int currentLevelNumber = 0;
     std::vector<Engine::Ref<LeaderboardScoreEntry>> pooledEntries;
     bool isPoolInitialized = false;
+    bool isOverPage = false;  ///< Opened by the player over a page, rather than shown for a while.
 };
 
 }  // namespace Velmora::Menu

@@ -10,6 +10,7 @@
 #include "game/player/save/data_manager.h"
 #include "game/race/game_manager.h"
 #include "game/race/hud/race_timer_ui.h"
+#include "game/race/progression/catalogue_faults.h"
 #include "game/race/progression/level_after.h"
 #include "game/race/track/respawn_script.h"
 
@@ -67,7 +68,17 @@ void ProgressionManager::Describe(Type<ProgressionManager>& type) {
 void ProgressionManager::OnCreated() {
     Singleton::OnCreated();
     // A duplicate is still there when its scene is reported loaded, and must not record the race again.
-    if (!IsDoomed()) Scenes::OnLoaded().Subscribe(this, &ProgressionManager::OnSceneLoaded);
+    if (IsDoomed()) return;
+    Scenes::OnLoaded().Subscribe(this, &ProgressionManager::OnSceneLoaded);
+    RefuseRepeatedNumbers();
+}
+
+void ProgressionManager::RefuseRepeatedNumbers() {
+    const std::vector<std::string> faults = RepeatedNumbers(allMaps);
+    for (const std::string& fault : faults) {
+        Log::Error("ProgressionManager: {}, so the catalogue is refused and no race is recorded.", fault);
+    }
+    if (!faults.empty()) allMaps.clear();
 }
 
 void ProgressionManager::OnSceneLoaded() {

@@ -48,6 +48,8 @@ public:
 private:
     void OnCreated() override;
 
+    /// Two levels under one number would share a save record, an unlock and a board.
+    void RefuseRepeatedNumbers();
     void OnSceneLoaded();
     void HandleRaceFinished();
     void SubmitScore(int levelNumber) const;
