@@ -5,6 +5,7 @@
 #include "engine/render/drawing/model_list.h"
 #include "engine/render/drawing/scene_painter.h"
 #include "engine/render/gl/framebuffer.h"
+#include "engine/render/gl/rasteriser.h"
 
 namespace Engine {
 namespace {
@@ -15,6 +16,7 @@ Renderer* current = nullptr;
 
 struct Renderer::Passes {
     ModelList models;
+    Gl::Rasteriser rasteriser = Gl::RasteriserInUse();
     std::optional<ScenePainter> painter;
     int qualityLevel = 0;  ///< The painter's.
 };
@@ -33,10 +35,10 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Draw(const View& view, const Gl::Viewport& viewport, const Gizmos& gizmos) {
-    auto& [models, painter, qualityLevel] = *passes_;
+    auto& [models, rasteriser, painter, qualityLevel] = *passes_;
     if (!painter || qualityLevel != Quality::Level()) {
         qualityLevel = Quality::Level();
-        painter.emplace(QualityPresets[static_cast<std::size_t>(qualityLevel)]);
+        painter.emplace(QualityPresets[static_cast<std::size_t>(qualityLevel)], rasteriser);
     }
     painter->Draw(view, models.Gather(view.layers), gizmos, viewport);
 }

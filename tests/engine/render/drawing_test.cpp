@@ -173,6 +173,18 @@ TEST_F(Drawing, TheSkyLeavesNothingOfTheLastPictureInAnyDirection) {
     }
 }
 
+TEST_F(Drawing, AViewWithoutASkyLeavesNothingOfTheLastPicture) {
+    Load({UnlitBox("Wall", R"("position": [0, 0, 10], "scale": [100, 100, 1])", "#ff0000")});
+    const Gl::Viewport window{.size = {Side, Side}};
+    Renderer::Current().Draw(view, window);
+    ASSERT_THAT(window.ReadOpaque().At(Middle, Middle), LooksLike(Red));
+
+    View away = view;
+    away.rotation = FromEuler({0, 180, 0});
+    Renderer::Current().Draw(away, window);
+    EXPECT_THAT(window.ReadOpaque().pixels, Each(LooksLike(Color32(0, 0, 0, 255))));
+}
+
 TEST_F(Drawing, ParticlesAndGizmosAreSeen) {
     Load({R"({"name": "Puff", "position": [0, 0, 10], "components": {"ParticleSystem":
         {"speed": [0, 0], "size": [2, 2], "burst": 9, "colorOverLife": [[0, "#ff0000"]]}}})"});

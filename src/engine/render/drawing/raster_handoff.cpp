@@ -18,6 +18,9 @@ GLsync AsFence(void* fence) {
 
 }  // namespace
 
+RasterHandoff::RasterHandoff(Gl::Rasteriser rasteriser)
+    : inBatches_(rasteriser == Gl::Rasteriser::Software) {}
+
 RasterHandoff::~RasterHandoff() {
     for (void* fence : waiting_) glDeleteSync(AsFence(fence));
 }
@@ -27,6 +30,7 @@ void RasterHandoff::BeginPicture() {
 }
 
 void RasterHandoff::Drew(std::size_t triangles) {
+    if (!inBatches_) return;
     unsent_ += triangles;
     if (unsent_ >= batch_) HandOver();
 }

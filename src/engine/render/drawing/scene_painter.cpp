@@ -32,8 +32,12 @@ void StopDrawing() {
 
 }  // namespace
 
-ScenePainter::ScenePainter(const QualityPreset& preset)
-    : preset_(preset), shadows_(preset), surfaces_(preset, shadows_) {
+ScenePainter::ScenePainter(const QualityPreset& preset, Gl::Rasteriser rasteriser)
+    : preset_(preset),
+      rasteriser_(rasteriser),
+      shadows_(preset),
+      surfaces_(preset, shadows_),
+      handoff_(rasteriser) {
     opaque_.reserve(UsualPieces);
     blended_.reserve(UsualPieces);
 }
@@ -75,12 +79,7 @@ void ScenePainter::Sort(const ViewSetup& setup, std::span<const Model> models) {
 
 void ScenePainter::DrawPasses(const ViewSetup& setup, std::span<const Model> models, const Gizmos& gizmos,
                               const Gl::Viewport& target) {
-    // The sky is a whole sphere behind everything, so where it is drawn no colour can be left over.
-    if (setup.view.showsSky) {
-        target.ClearDepth();
-    } else {
-        target.Clear();
-    }
+    Clear(setup, target);
     surfaces_.Begin(setup);
     for (const Model& model : models) surfaces_.Prepare(model);
     for (const Piece& piece : opaque_) {
@@ -95,6 +94,17 @@ void ScenePainter::DrawPasses(const ViewSetup& setup, std::span<const Model> mod
     for (const Piece& piece : blended_) surfaces_.Draw(piece);
     particles_.Draw(setup);
     DrawGizmos(gizmos, setup, target.size.y, surfaces_);
+}
+
+// The sky is a whole sphere behind everything, so where it is drawn no colour can be left over. A software
+// rasteriser is spared writing every pixel twice; a GPU clears for nothing, and is kept from loading the
+// last picture.
+void ScenePainter::Clear(const ViewSetup& setup, const Gl::Viewport& target) const {
+    if (setup.view.showsSky && rasteriser_ == Gl::Rasteriser::Software) {
+        target.ClearDepth();
+    } else {
+        target.Clear();
+    }
 }
 
 const ScenePainter::Multisampling& ScenePainter::MultisamplingFor(glm::ivec2 size) {

@@ -12,7 +12,7 @@ namespace Engine {
 /// Takes one picture through its passes, at one quality level.
 class ScenePainter {
 public:
-    explicit ScenePainter(const QualityPreset& preset);
+    ScenePainter(const QualityPreset& preset, Gl::Rasteriser rasteriser);
 
     void Draw(const View& view, std::span<const Model> models, const Gizmos& gizmos,
               const Gl::Viewport& viewport);
@@ -25,11 +25,13 @@ private:
     };
 
     void Sort(const ViewSetup& setup, std::span<const Model> models);
+    void Clear(const ViewSetup& setup, const Gl::Viewport& target) const;
     void DrawPasses(const ViewSetup& setup, std::span<const Model> models, const Gizmos& gizmos,
                     const Gl::Viewport& target);
     const Multisampling& MultisamplingFor(glm::ivec2 size);
 
     QualityPreset preset_;
+    Gl::Rasteriser rasteriser_;
     ShadowMap shadows_;
     SurfacePainter surfaces_;
     SkyPass sky_;

@@ -1,0 +1,31 @@
+#include "engine/render/gl/rasteriser.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include <GLES3/gl3.h>
+
+namespace Engine::Gl {
+namespace {
+
+bool GpuPathForced() {
+    const char* forced = std::getenv("VELMORA_GPU_PATH");
+    return forced && *forced && std::string_view(forced) != "0";
+}
+
+/// Mesa's two software rasterisers name themselves in the renderer's name, as "llvmpipe (LLVM 15.0.6, 256
+/// bits)" and "softpipe".
+bool NamesSoftware(std::string_view renderer) {
+    return renderer.find("llvmpipe") != std::string_view::npos ||
+           renderer.find("softpipe") != std::string_view::npos;
+}
+
+}  // namespace
+
+Rasteriser RasteriserInUse() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (GpuPathForced() || !renderer || !NamesSoftware(renderer)) return Rasteriser::Gpu;
+    return Rasteriser::Software;
+}
+
+}  // namespace Engine::Gl

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Engine::Gl {
+
+/// What fills the pixels, as far as it changes the fastest way to draw. A software rasteriser fills them on
+/// the processor's cores, and gains by being handed a frame in batches and by being spared a clear that the
+/// sky will overwrite. A GPU gains by neither, and a phone's loses by both: it draws a frame tile by tile in
+/// memory on the chip, so a flush in mid-frame makes it write out every tile and read it back, and a
+/// picture that does not begin with a clear makes it load the last one into the tiles first.
+enum class Rasteriser {
+    Gpu,
+    Software,
+};
+
+/// The current context's, from the name of its renderer. With VELMORA_GPU_PATH set to anything but "" or
+/// "0", a software rasteriser is drawn on as a GPU would be, so that the GPU's way can be tried without one.
+Rasteriser RasteriserInUse();
+
+}  // namespace Engine::Gl
