@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_time.h"
 #include "engine/services/account.h"
+#include "engine/services/boards/boards.h"
 #include "engine/services/storage/attempt.h"
 #include "engine/services/storage/device_file.h"
 #include "engine/services/storage/service_link.h"
@@ -11,22 +12,48 @@ namespace Engine {
 using Reach = Synchronization::Reach;
 
 std::string CloudStore::Read(std::string_view key) {
-    return Current().device_.Open().Text("SELECT text FROM entries WHERE player = ? AND key = ?",
-                                         {Account::Player().id, key});
+    std::string text;
+    Current().device_.Use([&](Database& device) {
+        text =
+            device.Text("SELECT text FROM entries WHERE player = ? AND key = ?", {Account::Player().id, key});
+    });
+    return text;
 }
 
 void CloudStore::Write(std::string_view key, std::string_view text) {
     constexpr const char* Sql = R"(
         INSERT INTO entries (player, key, text, written_at, stamp) VALUES (?, ?, ?, ?, hex(randomblob(16)))
         ON CONFLICT DO UPDATE SET text = excluded.text, written_at = excluded.written_at, stamp = excluded.stamp)";
-    Current().device_.Open().Run(Sql, {Account::Player().id, key, text, Time::UnixNow()});
+    Current().device_.Use([&](Database& device) {
+        device.Run(Sql, {Account::Player().id, key, text, Time::UnixNow()});
+    });
+}
+
+void CloudStore::WriteInPlaceOfUnread(std::string_view key, std::string_view text) {
+    Transact([&] {
+        Write(key, text);
+        Current().device_.Open().Run("UPDATE entries SET agreed_stamp = ? WHERE player = ? AND key = ?",
+                                     {Synchronization::InPlaceOfUnread, Account::Player().id, key});
+    });
+}
+
+bool CloudStore::IsInPlaceOfUnread(std::string_view key) {
+    bool isInPlace = false;
+    Current().device_.Use([&](Database& device) {
+        isInPlace = !device
+                         .Run("SELECT 1 FROM entries WHERE player = ? AND key = ? AND agreed_stamp = ?",
+                              {Account::Player().id, key, Synchronization::InPlaceOfUnread})
+                         .empty();
+    });
+    return isInPlace;
 }
 
 void CloudStore::Transact(const std::function<void()>& work) {
-    Current().device_.Open().Transact(work);
+    Current().device_.Use([&](Database& device) { device.Transact(work); });
 }
 
 void CloudStore::Synchronize(Answer<bool> onComplete) {
+    Boards::SendUnsent();
     Current().Begin(Reach::Everything, onComplete);
 }
 
@@ -43,7 +70,8 @@ void CloudStore::Begin(Reach reach, const Answer<bool>& onComplete) {
 
 bool CloudStore::Conclude(Synchronization& synchronization, Reach reach) {
     Synchronization::Outcome outcome;
-    if (Attempt([&] { outcome = synchronization.Conclude(device_.Open()); })) return false;
+    const auto conclude = [&](Database& device) { outcome = synchronization.Conclude(device); };
+    if (Attempt([&] { device_.Use(conclude); })) return false;
     if (reach == Reach::Everything) {
         // What was written meanwhile follows at once, or other devices would not see it until next time.
         if (outcome.leftWritesBehind) Begin(Reach::UploadsOnly, {});

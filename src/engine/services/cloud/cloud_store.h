@@ -31,6 +31,12 @@ public:
     /// Is on the disk when it returns.
     static void Write(std::string_view key, std::string_view text);
 
+    /// For a text that takes the place of one that could not be read, and so builds on nothing that the
+    /// service holds: at the next synchronisation it yields to the service's text, if there is one, as a
+    /// new device's does. Later writes under the key keep this until a synchronisation settles it.
+    static void WriteInPlaceOfUnread(std::string_view key, std::string_view text);
+    static bool IsInPlaceOfUnread(std::string_view key);
+
     /// The reads and writes of `work` take effect together, and no other process writes to the device's
     /// copy in between. If `work` throws, none of its writes is kept.
     static void Transact(const std::function<void()>& work);
