@@ -214,7 +214,8 @@ TEST_F(DataManagerTest, FailingWritesLeaveTheStoredRecordIntact) {
         Data();
     }
     EXPECT_FALSE(saved);
-    EXPECT_THAT(game.Errors(), AllOf(SizeIs(2), Each(HasSubstr("[DataManager] Failed to save game data: "))));
+    // The third is the try at quit.
+    EXPECT_THAT(game.Errors(), AllOf(SizeIs(3), Each(HasSubstr("[DataManager] Failed to save game data: "))));
     EXPECT_EQ(Record().GetBestTime(1), 40.0f);
     EXPECT_FALSE(Data().HasCompletedLevel(2));
     EXPECT_TRUE(Data().SaveData());

@@ -1,5 +1,7 @@
 #include "engine/services/cloud/cloud_store.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/game_time.h"
 #include "engine/services/account.h"
 #include "engine/services/boards/boards.h"
@@ -21,19 +23,22 @@ std::string CloudStore::Read(std::string_view key) {
 }
 
 void CloudStore::Write(std::string_view key, std::string_view text) {
-    constexpr const char* Sql = R"(
-        INSERT INTO entries (player, key, text, written_at, stamp) VALUES (?, ?, ?, ?, hex(randomblob(16)))
-        ON CONFLICT DO UPDATE SET text = excluded.text, written_at = excluded.written_at, stamp = excluded.stamp)";
-    Current().device_.Use([&](Database& device) {
-        device.Run(Sql, {Account::Player().id, key, text, Time::UnixNow()});
-    });
+    Current().WriteWith(key, text, "");
 }
 
 void CloudStore::WriteInPlaceOfUnread(std::string_view key, std::string_view text) {
-    Transact([&] {
-        Write(key, text);
-        Current().device_.Open().Run("UPDATE entries SET agreed_stamp = ? WHERE player = ? AND key = ?",
-                                     {Synchronization::InPlaceOfUnread, Account::Player().id, key});
+    Current().WriteWith(key, text, Synchronization::InPlaceOfUnread);
+}
+
+// An agreed stamp of its own is written only with a text in place of an unread one; other writes keep
+// the one that the entry has.
+void CloudStore::WriteWith(std::string_view key, std::string_view text, std::string_view agreedStamp) {
+    constexpr const char* Sql = R"(
+        INSERT INTO entries VALUES (?1, ?2, ?3, ?4, hex(randomblob(16)), ?5)
+        ON CONFLICT DO UPDATE SET text = excluded.text, written_at = excluded.written_at, stamp = excluded.stamp,
+            agreed_stamp = iif(excluded.agreed_stamp = '', agreed_stamp, excluded.agreed_stamp))";
+    device_.Use([&](Database& device) {
+        device.Run(Sql, {Account::Player().id, key, text, Time::UnixNow(), agreedStamp});
     });
 }
 
@@ -59,25 +64,35 @@ void CloudStore::Synchronize(Answer<bool> onComplete) {
 
 void CloudStore::Begin(Reach reach, const Answer<bool>& onComplete) {
     std::shared_ptr<Synchronization> begun;
+    ServiceError failure = "the player has signed out";
     if (!Account::HasSignedOut())
-        Attempt(
+        failure = Attempt(
             [&] { begun = std::make_shared<Synchronization>(device_.Open(), Account::Player().id, reach); });
-    if (!begun) return link_.AnswerLater([onComplete] { onComplete(false); });
+    if (!begun) return link_.AnswerLater([=, this] { Finish(failure, onComplete); });
 
     link_.Ask([begun](Database& service) { begun->Exchange(service); },
-              [=, this](const ServiceError& error) { onComplete(!error && Conclude(*begun, reach)); });
+              [=, this](const ServiceError& error) {
+                  Finish(error ? error : Conclude(*begun, reach), onComplete);
+              });
 }
 
-bool CloudStore::Conclude(Synchronization& synchronization, Reach reach) {
+void CloudStore::Finish(const ServiceError& error, const Answer<bool>& onComplete) {
+    if (error) lastFailure_ = *error;
+    onComplete(!error);
+}
+
+ServiceError CloudStore::Conclude(Synchronization& synchronization, Reach reach) {
     Synchronization::Outcome outcome;
     const auto conclude = [&](Database& device) { outcome = synchronization.Conclude(device); };
-    if (Attempt([&] { device_.Use(conclude); })) return false;
+    if (ServiceError error = Attempt([&] { device_.Use(conclude); })) return error;
     if (reach == Reach::Everything) {
         // What was written meanwhile follows at once, or other devices would not see it until next time.
         if (outcome.leftWritesBehind) Begin(Reach::UploadsOnly, {});
         Announce(outcome);
     }
-    return !outcome.exceededQuota;
+    if (outcome.exceededQuota)
+        return fmt::format("the service takes at most {} bytes for a key", Synchronization::LargestText);
+    return {};
 }
 
 void CloudStore::Announce(const Synchronization::Outcome& outcome) const {

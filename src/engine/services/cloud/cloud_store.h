@@ -44,6 +44,9 @@ public:
     /// Never overwrites a write made after this call. The answer follows the notifications.
     static void Synchronize(Answer<bool> onComplete);
 
+    /// Why the last synchronisation that failed did; empty until one has.
+    static const std::string& LastFailure() { return Current().lastFailure_; }
+
     /// Raised by a synchronisation for another player than the device's last one was for.
     static Event<const ServiceError&>& OnUserChanged() { return Current().onUserChanged_; }
     static Event<CloudChange>& OnDataChanged() { return Current().onDataChanged_; }
@@ -51,14 +54,17 @@ public:
     CloudStore(DeviceFile& device, ServiceLink& link) : device_(device), link_(link) {}
 
 private:
+    void WriteWith(std::string_view key, std::string_view text, std::string_view agreedStamp);
     void Begin(Synchronization::Reach reach, const Answer<bool>& onComplete);
-    bool Conclude(Synchronization& synchronization, Synchronization::Reach reach);
+    ServiceError Conclude(Synchronization& synchronization, Synchronization::Reach reach);
+    void Finish(const ServiceError& error, const Answer<bool>& onComplete);
     void Announce(const Synchronization::Outcome& outcome) const;
 
     DeviceFile& device_;
     ServiceLink& link_;
     Event<const ServiceError&> onUserChanged_;
     Event<CloudChange> onDataChanged_;
+    std::string lastFailure_;
 };
 
 }  // namespace Engine
