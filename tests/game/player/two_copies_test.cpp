@@ -9,6 +9,12 @@
 
 namespace {
 
+void ExpectToExitSaved(pid_t copy) {
+    int status = 0;
+    waitpid(copy, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 /// How far the two copies have come, in memory that both processes share.
 enum class Step { Started, BothLoaded, FirstSaved };
 
@@ -40,9 +46,7 @@ TEST(TwoCopiesOfTheGame, OnOneDataFolderEachCountEveryRace) {
     while (step != Step::BothLoaded) usleep(1000);
     DataManager::Instance()->RecordLevelCompletion(1, 30.0f, 2);
     step = Step::FirstSaved;
-    int status = 0;
-    waitpid(second, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ExpectToExitSaved(second);
     munmap(shared, sizeof(std::atomic<Step>));
 
     game.Restart();
@@ -88,11 +92,7 @@ TEST(TwoCopiesOfTheGame, FourSavingAtOnceCountEveryRace) {
         if (child == 0) RaceAlongside(game, started, Copies, Races);
         children.push_back(child);
     }
-    for (const pid_t child : children) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    for (const pid_t child : children) ExpectToExitSaved(child);
     munmap(shared, sizeof(std::atomic<int>));
 
     game.Restart();

@@ -106,7 +106,8 @@ bool DataManager::ReadRecord() {
     SaveDocumentReading reading = ReadSaveDocument(text);
     for (const std::string& refusal : reading.refusals)
         Log::Warning(
-            "[DataManager] {}: it takes its default, and the stored text is kept when it is next saved",
+            "[DataManager] {}: the record goes on without it, and the stored text is kept when it is next "
+            "saved",
             refusal);
     Agree(std::move(reading.data), reading.IsWhole() ? text : "");
     agreedIsInPlaceOfUnread_ = Backend().IsInPlaceOfUnread(SAVE_KEY);
