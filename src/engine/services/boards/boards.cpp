@@ -30,38 +30,41 @@ void Boards::Report(const std::string& board, std::int64_t value, const std::str
         return boards.link_.AnswerLater([onComplete] { onComplete(false); });
 
     const Unsent unsent{board, {0, Account::Player(), value, Time::UnixNow(), tag}};
-    // Kept first, so that a score the service cannot take now is sent later; if the device cannot keep
-    // it either, it is sent now or never.
-    const bool isKept = !Attempt([&] { boards.Keep(unsent); });
-    std::vector<Unsent> scores;
-    Attempt([&] { scores = boards.ReadUnsent(); });
-    if (!isKept || scores.empty()) scores.push_back(unsent);
+    // Kept first, so that a score the service cannot take now is sent later. A locked device is not
+    // waited for: the score is then sent alone, now or never.
+    std::vector<Unsent> scores{unsent};
+    Attempt([&] {
+        boards.device_.Use(
+            [&](Database& device) {
+                Keep(device, unsent);
+                scores = ReadUnsent(device);
+            },
+            Database::NoPatience);
+    });
     boards.Send(std::move(scores), std::move(onComplete));
 }
 
 void Boards::SendUnsent() {
     Boards& boards = Current();
     std::vector<Unsent> scores;
-    Attempt([&] { scores = boards.ReadUnsent(); });
+    Attempt([&] {
+        boards.device_.Use([&](Database& device) { scores = ReadUnsent(device); }, Database::NoPatience);
+    });
     if (!scores.empty()) boards.Send(std::move(scores), {});
 }
 
-void Boards::Keep(const Unsent& unsent) {
-    device_.Use([&](Database& device) {
-        device.Run("INSERT OR IGNORE INTO unsent_scores VALUES (?, ?, ?, ?, ?)",
-                   {unsent.board, unsent.score.player.id, unsent.score.value, unsent.score.reportedAt,
-                    unsent.score.tag});
-    });
+void Boards::Keep(Database& device, const Unsent& unsent) {
+    device.Run("INSERT OR IGNORE INTO unsent_scores VALUES (?, ?, ?, ?, ?)",
+               {unsent.board, unsent.score.player.id, unsent.score.value, unsent.score.reportedAt,
+                unsent.score.tag});
 }
 
-std::vector<Boards::Unsent> Boards::ReadUnsent() {
+std::vector<Boards::Unsent> Boards::ReadUnsent(Database& device) {
     std::vector<Unsent> scores;
-    device_.Use([&](Database& device) {
-        for (const Database::Row& row : device.Run("SELECT * FROM unsent_scores ORDER BY reported_at")) {
-            const ServicePlayer player{row.texts[1], row.texts[1]};
-            scores.push_back({row.texts[0], {0, player, row.Integer(2), row.Integer(3), row.texts[4]}});
-        }
-    });
+    for (const Database::Row& row : device.Run("SELECT * FROM unsent_scores ORDER BY reported_at")) {
+        const ServicePlayer player{row.texts[1], row.texts[1]};
+        scores.push_back({row.texts[0], {0, player, row.Integer(2), row.Integer(3), row.texts[4]}});
+    }
     return scores;
 }
 
@@ -78,13 +81,15 @@ void Boards::Send(std::vector<Unsent> scores, Answer<bool> onComplete) {
 }
 
 void Boards::Forget(const std::vector<Unsent>& scores) {
-    device_.Use([&](Database& device) {
+    const auto forget = [&](Database& device) {
         for (const Unsent& unsent : scores) {
             device.Run(
                 "DELETE FROM unsent_scores WHERE board = ? AND player = ? AND value = ? AND reported_at = ?",
                 {unsent.board, unsent.score.player.id, unsent.score.value, unsent.score.reportedAt});
         }
-    });
+    };
+    // One that stays is sent again, which the board does not mind.
+    device_.Use(forget, Database::NoPatience);
 }
 
 template <class Result, class Query>

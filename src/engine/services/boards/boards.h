@@ -45,8 +45,8 @@ private:
     template <class Result, class Query>
     void Fetch(Query query, Answer<const std::optional<Result>&> onLoaded);
 
-    void Keep(const Unsent& unsent);
-    std::vector<Unsent> ReadUnsent();
+    static void Keep(Database& device, const Unsent& unsent);
+    static std::vector<Unsent> ReadUnsent(Database& device);
     void Send(std::vector<Unsent> scores, Answer<bool> onComplete);
     void Forget(const std::vector<Unsent>& scores);
 

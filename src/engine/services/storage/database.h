@@ -24,6 +24,7 @@ public:
     /// How many milliseconds to wait for another connection's lock. Another thread may shorten it.
     using Patience = std::atomic<int>;
     static constexpr int UsualPatience = 2000;
+    static constexpr int NoPatience = 0;
 
     struct Row {
         std::int64_t Integer(std::size_t column) const;

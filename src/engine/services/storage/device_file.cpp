@@ -30,14 +30,18 @@ Database& DeviceFile::Open() {
     return *database_;
 }
 
-void DeviceFile::Use(const std::function<void(Database& device)>& work) {
+void DeviceFile::Use(const std::function<void(Database& device)>& work, int patience) {
     if (isInUse_) return work(Open());
     struct InUse {
-        bool& isInUse;
-        ~InUse() { isInUse = false; }
+        DeviceFile& file;
+        ~InUse() {
+            file.isInUse_ = false;
+            file.patience_ = Database::UsualPatience;
+        }
     };
     isInUse_ = true;
-    const InUse inUse{isInUse_};
+    patience_ = patience;
+    const InUse inUse{*this};
     try {
         work(Open());
     } catch (const Database::Moved&) {

@@ -17,8 +17,9 @@ public:
 
     /// Runs `work` on the file. If the file was moved or deleted since it was opened, which a player
     /// tidying the folder or a sync tool may do, it is begun again at its path with what it held, and
-    /// `work` runs once more there. A `Use` inside another runs on the same connection.
-    void Use(const std::function<void(Database& device)>& work);
+    /// `work` runs once more there. A `Use` inside another runs on the same connection, with its
+    /// patience.
+    void Use(const std::function<void(Database& device)>& work, int patience = Database::UsualPatience);
 
 private:
     void BeginAgain();
