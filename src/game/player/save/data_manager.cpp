@@ -92,7 +92,7 @@ bool DataManager::ReadRecord() {
         throw;
     }
     isUnread_ = false;
-    if (IsReplacedByTheCloud(text)) {
+    if (text != agreedText_ && IsOurRecordReplacedByTheCloud()) {
         currentData_ = agreed_;
         isUnstored_ = true;
         SaveUnstoredChanges();
@@ -115,10 +115,15 @@ bool DataManager::ReadRecord() {
     return true;
 }
 
-// A synchronisation settled that the cloud's record stands where this copy's, written in place of an
-// unreadable one, did. This copy's record is all its own changes, and they go onto the cloud's.
-bool DataManager::IsReplacedByTheCloud(const std::string& stored) {
-    return agreedIsInPlaceOfUnread_ && stored != agreedText_ && !Backend().IsInPlaceOfUnread(SAVE_KEY);
+// A synchronisation has settled this copy's record, written in place of an unreadable one. If another
+// text is stored now, the cloud's record stood, and all of this copy's goes onto it as its own changes.
+bool DataManager::IsOurRecordReplacedByTheCloud() {
+    return agreedIsInPlaceOfUnread_ && !Backend().IsInPlaceOfUnread(SAVE_KEY);
+}
+
+// True when it has read nothing but defaults.
+bool DataManager::IsRecordAllOurOwn() const {
+    return agreedIsInPlaceOfUnread_ || agreed_ == GameSaveData{};
 }
 
 void DataManager::SaveUnstoredChanges() {
@@ -155,46 +160,41 @@ bool DataManager::Save(Unseen unseen) {
 }
 
 DataManager::Written DataManager::WriteRecord(Unseen unseen) {
-    Written written;
-    GameSaveData record;
+    Merged merged;
     std::string document;
     bool isInPlaceOfUnread = false;
     Backend().Transact([&] {
         const std::string stored = Backend().Load(SAVE_KEY);
         const bool isSeen = stored == agreedText_ || unseen == Unseen::Replace;
-        record = isSeen ? currentData_ : AddOurChangesTo(stored, written);
-        document = WriteSaveDocument(record);
-        // All of this copy's record is its own when it has read nothing but defaults.
-        const bool isOwn = agreedIsInPlaceOfUnread_ || agreed_ == GameSaveData{};
-        if (written.tookThePlaceOfUnread && isOwn) {
+        merged = isSeen ? Merged{currentData_} : AddOurChangesTo(stored);
+        document = WriteSaveDocument(merged.record);
+        if (merged.tookThePlaceOfUnread && IsRecordAllOurOwn()) {
             Backend().SaveInPlaceOfUnread(SAVE_KEY, document);
         } else {
             Backend().Save(SAVE_KEY, document);
         }
-        isInPlaceOfUnread = (isOwn && written.tookThePlaceOfUnread) ||
-                            (agreedIsInPlaceOfUnread_ && Backend().IsInPlaceOfUnread(SAVE_KEY));
+        isInPlaceOfUnread = Backend().IsInPlaceOfUnread(SAVE_KEY);
     });
-    written.broughtIn = record != currentData_;
-    Agree(std::move(record), std::move(document));
+    const Written written{merged.record != currentData_, std::move(merged.setAsideUnder)};
+    Agree(std::move(merged.record), std::move(document));
     agreedIsInPlaceOfUnread_ = isInPlaceOfUnread;
     return written;
 }
 
 // Another copy of the game saved it, or this one could not read it whole when it last tried, or the
 // cloud's record took the place of this copy's.
-GameSaveData DataManager::AddOurChangesTo(const std::string& stored, Written& written) {
-    if (stored.empty()) return currentData_;
+DataManager::Merged DataManager::AddOurChangesTo(const std::string& stored) {
+    if (stored.empty()) return {currentData_};
     std::optional<SaveDocumentReading> reading;
     try {
         reading = ReadSaveDocument(stored);
     } catch (const std::exception&) {
         // Nothing of it can be taken; it is set aside below.
     }
-    if (!reading || !reading->IsWhole()) written.setAsideUnder = SetAside(stored);
-    written.tookThePlaceOfUnread = !reading;
-    if (!reading) return currentData_;
-    const bool isOwn = agreedIsInPlaceOfUnread_ && !Backend().IsInPlaceOfUnread(SAVE_KEY);
-    return MergeSaveData(reading->data, currentData_, isOwn ? GameSaveData{} : agreed_);
+    std::string setAsideUnder = !reading || !reading->IsWhole() ? SetAside(stored) : "";
+    if (!reading) return {currentData_, std::move(setAsideUnder), true};
+    const GameSaveData& base = IsOurRecordReplacedByTheCloud() ? GameSaveData{} : agreed_;
+    return {MergeSaveData(reading->data, currentData_, base), std::move(setAsideUnder)};
 }
 
 /// Under the first free one of the keys "game_save_data_unreadable", "…_2", "…_3" and so on, unless

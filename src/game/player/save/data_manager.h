@@ -72,19 +72,26 @@ private:
 
     /// What a write did besides storing the record.
     struct Written {
-        bool broughtIn = false;             ///< The record took in what was stored.
-        std::string setAsideUnder;          ///< The key under which an unreadable stored text was kept.
+        bool broughtIn = false;     ///< The record took in what was stored.
+        std::string setAsideUnder;  ///< The key under which an unreadable stored text was kept.
+    };
+
+    /// This copy's record, with what was stored.
+    struct Merged {
+        GameSaveData record;
+        std::string setAsideUnder;
         bool tookThePlaceOfUnread = false;  ///< Of a stored text of which nothing could be read.
     };
 
     ISaveBackend& Backend() const;
     bool ReadRecord();
-    bool IsReplacedByTheCloud(const std::string& stored);
+    bool IsOurRecordReplacedByTheCloud();
+    bool IsRecordAllOurOwn() const;
     void SaveUnstoredChanges();
     void TryAgain();
     bool Save(Unseen unseen);
     Written WriteRecord(Unseen unseen);
-    GameSaveData AddOurChangesTo(const std::string& stored, Written& written);
+    Merged AddOurChangesTo(const std::string& stored);
     std::string SetAside(const std::string& text);
     void Agree(GameSaveData record, std::string wholeText);
     void SynchronizeIfEnabled();
