@@ -268,7 +268,7 @@ TEST_F(DataManagerTest, ARecordWrittenOverAnUnreadableOneGoesOntoTheCareerOnTheS
     Record().highestUnlockedLevel = 2;
     Data().SaveData();
     game.RunFor(0.1f);
-    for (const char* device : {"desk", "desk", "laptop"}) {
+    for (const char* device : {"desk", "laptop"}) {
         Start(device);
         Data();
         game.RunFor(0.1f);

@@ -86,9 +86,10 @@ ServiceError CloudStore::Conclude(Synchronization& synchronization, Reach reach)
     const auto conclude = [&](Database& device) { outcome = synchronization.Conclude(device); };
     if (ServiceError error = Attempt([&] { device_.Use(conclude); })) return error;
     if (reach == Reach::Everything) {
-        // What was written meanwhile follows at once, or other devices would not see it until next time.
-        if (outcome.leftWritesBehind) Begin(Reach::UploadsOnly, {});
         Announce(outcome);
+        // What was written meanwhile follows at once, or other devices would not see it until next time;
+        // so does what a listener wrote on hearing of the changes brought.
+        if (outcome.leftWritesBehind || outcome.broughtChanges) Begin(Reach::UploadsOnly, {});
     }
     if (outcome.exceededQuota)
         return fmt::format("the service takes at most {} bytes for a key", Synchronization::LargestText);
