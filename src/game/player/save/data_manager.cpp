@@ -44,11 +44,6 @@ void DataManager::OnQuit() {
     if (isUnstored_) SaveUnstoredChanges();
 }
 
-void DataManager::OnDestroyed() {
-    Scenes::OnLoaded().Unsubscribe(this);
-    Singleton::OnDestroyed();
-}
-
 ISaveBackend& DataManager::Backend() const {
     if (!backend_) throw std::logic_error("the game is not running");
     return *backend_;

@@ -65,7 +65,6 @@ private:
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnQuit() override;
-    void OnDestroyed() override;
 
     /// How a save treats a stored text that differs from the one this copy last read or wrote.
     enum class Unseen { AddOurChanges, Replace };
