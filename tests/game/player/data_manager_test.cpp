@@ -216,6 +216,7 @@ TEST_F(DataManagerTest, AFailedSaveOutlivesTheNextSynchronizationAndIsStoredThen
 TEST_F(DataManagerTest, ASaveThatFailedIsTriedAgainAtTheNextSceneLoadOrAtQuit) {
     for (const bool quits : {false, true}) {
         Data().enableCloudSync = false;
+        game.Step();
         {
             const Database other = LockDevice();
             Data().RecordLevelCompletion(quits ? 2 : 1, 50.0f, 0);
@@ -291,9 +292,11 @@ TEST_F(DataManagerTest, AfterAStartWithTheDeviceFileLockedTheNextRaceMeetsTheSto
         const Database other = LockDevice();
         game.log.lines.clear();
         Start("desk");
-        Data();
+        // As the game starts: the first scene's load creates the manager.
+        game.LoadObjects(R"([{"name": "Data", "components": {"DataManager": {}}}])");
         game.RunFor(0.1f);
     }
+    EXPECT_EQ(game.log.Count("Failed to load game data"), 1);
     EXPECT_EQ(game.log.Count("Starting synchronization"), 0);
     game.LoadObjects("[]");
     EXPECT_EQ(game.log.Count("Starting synchronization"), 1);

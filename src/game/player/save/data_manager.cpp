@@ -25,12 +25,13 @@ void DataManager::OnCreated() {
     backend_ = std::make_unique<MobileSaveBackend>();
     backend_->OnUserChanged.Subscribe(this, &DataManager::HandleUserChanged);
     backend_->OnExternalDataChanged.Subscribe(this, &DataManager::HandleExternalChange);
-    if (!IsDoomed()) Scenes::OnLoaded().Subscribe(this, &DataManager::TryAgain);
     LoadData();
 }
 
-// After a load that could not reach the store, the start has waited for it once already.
+// Not before, since the load of the scene that created the manager has tried already. After a load
+// that could not reach the store, the start has waited for it once.
 void DataManager::OnFirstFrame() {
+    Scenes::OnLoaded().Subscribe(this, &DataManager::TryAgain);
     if (isUnread_) {
         isStartSynchronizationDue_ = true;
     } else {
