@@ -29,7 +29,7 @@ private:
     Account account_;
     Preferences preferences_{device_};
     CloudStore cloudStore_{device_, link_};
-    Boards boards_{link_};
+    Boards boards_{device_, link_};
 };
 
 }  // namespace Engine

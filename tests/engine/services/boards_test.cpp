@@ -2,6 +2,7 @@
 
 #include "engine/services/account.h"
 #include "engine/services/boards/score_table.h"
+#include "engine/services/cloud/cloud_store.h"
 #include "support/shared_service.h"
 
 using namespace Engine;
@@ -69,6 +70,29 @@ TEST_F(BoardsTest, ServesPagesOf25) {
         ASSERT_THAT(rows, SizeIs(25));
         EXPECT_EQ(rows[0], firstRow);
     }
+}
+
+// The service is locked across the finish, then the game is started again and synchronises twice.
+TEST_F(BoardsTest, AScoreThatCouldNotBeSentReachesTheBoardAtTheNextChanceOnce) {
+    Report("ada", 100, "first");
+    EXPECT_THAT(Rows(), ElementsAre("1 ada 100 first"));
+    std::optional<bool> sent;
+    {
+        Database other = OpenService();
+        other.Run("BEGIN EXCLUSIVE");
+        ++now;
+        Boards::Report("board", 90, "locked", {this, [&](bool success) { sent = success; }});
+        EXPECT_TRUE(game.RunUntil([&] { return sent.has_value(); }));
+    }
+    EXPECT_EQ(sent, false);
+    Start("ada", "ada");
+    EXPECT_THAT(Rows(), ElementsAre("1 ada 100 first"));
+    for (int synchronization = 0; synchronization < 2; ++synchronization) {
+        CloudStore::Synchronize({});
+        game.RunFor(0.1f);
+    }
+    EXPECT_THAT(Rows(), ElementsAre("1 ada 90 locked"));
+    EXPECT_EQ(OpenService().Text("SELECT count(*) FROM scores WHERE value = 90"), "1");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/player/save/data_manager.h"
 
+#include <filesystem>
+
 #include "engine/services/cloud/cloud_store.h"
 #include "game/player/leaderboard/leaderboard_manager.h"
 #include "game/player/register_player.h"
@@ -19,6 +21,15 @@ protected:
 
     static DataManager& Data() { return *DataManager::Instance(); }
     static GameSaveData& Record() { return Data().CurrentData(); }
+
+    std::filesystem::path DeviceFile() const { return game.settings.dataFolder / "device.db"; }
+
+    /// Someone else's connection, which holds the whole device file until it goes.
+    Database LockDevice() {
+        Database other(DeviceFile(), "", patience);
+        other.Run("BEGIN EXCLUSIVE");
+        return other;
+    }
 };
 
 TEST_F(DataManagerTest, TracksTheTwoBestsApart) {
@@ -201,6 +212,108 @@ TEST_F(DataManagerTest, AFailedSaveOutlivesTheNextSynchronizationAndIsStoredThen
     EXPECT_THAT(CloudStore::Read(Key), HasSubstr("\"levelNumber\": 2"));
 }
 
+// Whether the player goes on to another scene or quits, once the lock has ended.
+TEST_F(DataManagerTest, ASaveThatFailedIsTriedAgainAtTheNextSceneLoadOrAtQuit) {
+    for (const bool quits : {false, true}) {
+        Data().enableCloudSync = false;
+        game.Step();
+        {
+            const Database other = LockDevice();
+            Data().RecordLevelCompletion(quits ? 2 : 1, 50.0f, 0);
+            EXPECT_TRUE(Data().HasUnstoredChanges());
+        }
+        if (quits) {
+            game.Restart();
+        } else {
+            game.LoadObjects("[]");
+        }
+        EXPECT_THAT(CloudStore::Read(Key), HasSubstr(fmt::format("\"levelNumber\": {}", quits ? 2 : 1)));
+    }
+}
+
+// A player tidying the folder, or a sync tool, takes the file away while the game runs.
+TEST_F(DataManagerTest, ADeviceFileMovedOrDeletedWhileTheGameRunsIsBegunAgainAndLosesNothing) {
+    Data().RecordLevelCompletion(1, 40.0f, 0);
+    game.RunFor(0.1f);
+    std::filesystem::rename(DeviceFile(), game.folder.Path() / "tidied.db");
+    Data().RecordLevelCompletion(2, 50.0f, 0);
+    game.RunFor(0.1f);
+    std::filesystem::remove(DeviceFile());
+    Data().RecordLevelCompletion(3, 60.0f, 0);
+    game.RunFor(0.1f);
+    EXPECT_FALSE(Data().HasUnstoredChanges());
+    EXPECT_FALSE(Data().HasUnsentChanges());
+
+    for (const char* device : {"desk", "laptop"}) {
+        Start(device);
+        Data();
+        game.RunFor(0.1f);
+        EXPECT_EQ(Record().totalRacesCompleted, 3) << device;
+        EXPECT_TRUE(Data().HasCompletedLevel(3)) << device;
+    }
+}
+
+// The device's text cannot be read, but the service holds the whole career.
+TEST_F(DataManagerTest, ARecordWrittenOverAnUnreadableOneGoesOntoTheCareerOnTheService) {
+    for (int race = 0; race < 8; ++race) Data().RecordLevelCompletion(1, 54.8f + static_cast<float>(race), 0);
+    Record().highestUnlockedLevel = 2;
+    Data().SaveData();
+    game.RunFor(0.1f);
+    Database(DeviceFile(), "", patience)
+        .Run("UPDATE entries SET text = '{\"bestTime\": NaN}' WHERE key = ?", {Key});
+
+    Start("desk");
+    Data();
+    game.RunFor(0.1f);
+    Data().RecordLevelCompletion(1, 56.0f, 1);
+    Record().highestUnlockedLevel = 2;
+    Data().SaveData();
+    game.RunFor(0.1f);
+    for (const char* device : {"desk", "laptop"}) {
+        Start(device);
+        Data();
+        game.RunFor(0.1f);
+        EXPECT_EQ(Record().totalRacesCompleted, 9) << device;
+        ASSERT_EQ(Record().levelRecords.size(), 1u);
+        EXPECT_EQ(Record().levelRecords[0].completionCount, 9) << device;
+        EXPECT_EQ(Record().GetBestTime(1), 54.8f) << device;
+        EXPECT_EQ(Record().levelRecords[0].lastTime, 56.0f) << device;
+        EXPECT_EQ(Record().highestUnlockedLevel, 2) << device;
+    }
+    Start("desk");
+    EXPECT_EQ(CloudStore::Read("game_save_data_unreadable"), "{\"bestTime\": NaN}");
+}
+
+// The start waits for the lock once, and the race after it is compared with what was stored.
+TEST_F(DataManagerTest, AfterAStartWithTheDeviceFileLockedTheNextRaceMeetsTheStoredBest) {
+    Data().RecordLevelCompletion(1, 54.8f, 0);
+    game.RunFor(0.1f);
+    {
+        const Database other = LockDevice();
+        game.log.lines.clear();
+        Start("desk");
+        // As the game starts: the first scene's load creates the manager.
+        game.LoadObjects(R"([{"name": "Data", "components": {"DataManager": {}}}])");
+        game.RunFor(0.1f);
+    }
+    EXPECT_EQ(game.log.Count("Failed to load game data"), 1);
+    EXPECT_EQ(game.log.Count("Starting synchronization"), 0);
+    game.LoadObjects("[]");
+    EXPECT_EQ(game.log.Count("Starting synchronization"), 1);
+    EXPECT_FALSE(Data().RecordLevelCompletion(1, 54.91f, 0));
+    EXPECT_EQ(Record().GetBestTime(1), 54.8f);
+    EXPECT_EQ(Record().levelRecords[0].completionCount, 2);
+}
+
+TEST_F(DataManagerTest, ASynchronizationBringsBackTheStoredValueOverAnEditThatWasNeverSaved) {
+    Record().settings.musicVolume = 0.25f;
+    Data().SaveData();
+    Record().settings.musicVolume = 0.5f;
+    Data().Synchronize();
+    game.RunFor(0.1f);
+    EXPECT_EQ(Record().settings.musicVolume, 0.25f);
+}
+
 TEST_F(DataManagerTest, FailingWritesLeaveTheStoredRecordIntact) {
     Data().RecordLevelCompletion(1, 40.0f, 0);
     game.RunFor(0.1f);
@@ -214,7 +327,8 @@ TEST_F(DataManagerTest, FailingWritesLeaveTheStoredRecordIntact) {
         Data();
     }
     EXPECT_FALSE(saved);
-    EXPECT_THAT(game.Errors(), AllOf(SizeIs(2), Each(HasSubstr("[DataManager] Failed to save game data: "))));
+    // The third is the try at quit.
+    EXPECT_THAT(game.Errors(), AllOf(SizeIs(3), Each(HasSubstr("[DataManager] Failed to save game data: "))));
     EXPECT_EQ(Record().GetBestTime(1), 40.0f);
     EXPECT_FALSE(Data().HasCompletedLevel(2));
     EXPECT_TRUE(Data().SaveData());

@@ -14,7 +14,9 @@ namespace {
 
 /// Spans several pages of the file, and shows its number throughout.
 GameSaveData Numbered(int number) {
-    return {.levelRecords = std::vector(40, LevelRecord(number)), .totalRacesCompleted = number};
+    GameSaveData data{.totalRacesCompleted = number};
+    for (int level = 1; level <= 40; ++level) data.levelRecords.emplace_back(level).completionCount = number;
+    return data;
 }
 
 [[noreturn]] void SaveForever(Testing::Harness& game, std::atomic<int>& confirmed) {

@@ -49,7 +49,7 @@ TEST(SaveDocument, ReadsBackEveryFieldAndFloat) {
         if (std::isfinite(time)) times.push_back(time);
     }
     for (const float time : times) {
-        LevelRecord& record = data.levelRecords.emplace_back(2);
+        LevelRecord& record = data.levelRecords.emplace_back(static_cast<int>(data.levelRecords.size()));
         record.lastTime = time;
         record.lastPlayedTimestamp = std::numeric_limits<std::int64_t>::max();
     }
@@ -90,6 +90,7 @@ TEST(SaveDocument, AWrongValueTakesItsDefaultNamingItsKeyAndTheRestStands) {
         {"/version", 1, "'version' is not a text"},
         {"/highestUnlockedLevel", 1.5, "'highestUnlockedLevel' is not a whole number"},
         {"/highestUnlockedLevel", 2147483648, "'highestUnlockedLevel' is out of range"},
+        {"/highestUnlockedLevel", 0, "'highestUnlockedLevel' is out of range"},
         {"/totalRacesCompleted", -2147483649, "'totalRacesCompleted' is out of range"},
         {"/totalRacesCompleted", -1, "'totalRacesCompleted' is out of range"},
         {"/totalPlayTime", 1e39, "'totalPlayTime' is out of range"},
@@ -123,6 +124,20 @@ TEST(SaveDocument, AWrongValueTakesItsDefaultNamingItsKeyAndTheRestStands) {
     const SaveDocumentReading reading = ReadSaveDocument(odd.dump());
     EXPECT_THAT(reading.refusals, ElementsAre("'levelRecords[0]' is not an object"));
     EXPECT_TRUE(reading.data.levelRecords == std::vector{good.levelRecords[1]});
+}
+
+// Only the first record of a level is ever read or updated.
+TEST(SaveDocument, ARepeatedLevelGivesItsBetterBestsToTheFirstRecordOfThatLevel) {
+    const SaveDocumentReading reading = ReadSaveDocument(R"({"levelRecords": [
+        {"levelNumber": 2, "bestTime": 60.0, "bestRespawns": 1, "completionCount": 3},
+        {"levelNumber": 5, "bestTime": 70.0},
+        {"levelNumber": 2, "bestTime": 54.8, "bestRespawns": 4, "completionCount": 9}]})");
+    EXPECT_THAT(reading.refusals, ElementsAre("'levelRecords[2]' repeats level 2"));
+    ASSERT_EQ(reading.data.levelRecords.size(), 2u);
+    const LevelRecord& first = reading.data.levelRecords[0];
+    EXPECT_EQ(first.bestTime, 54.8f);
+    EXPECT_EQ(first.bestRespawns, 1);
+    EXPECT_EQ(first.completionCount, 3);
 }
 
 }  // namespace

@@ -9,6 +9,12 @@
 
 namespace {
 
+void ExpectToExitSaved(pid_t copy) {
+    int status = 0;
+    waitpid(copy, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 /// How far the two copies have come, in memory that both processes share.
 enum class Step { Started, BothLoaded, FirstSaved };
 
@@ -40,9 +46,7 @@ TEST(TwoCopiesOfTheGame, OnOneDataFolderEachCountEveryRace) {
     while (step != Step::BothLoaded) usleep(1000);
     DataManager::Instance()->RecordLevelCompletion(1, 30.0f, 2);
     step = Step::FirstSaved;
-    int status = 0;
-    waitpid(second, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ExpectToExitSaved(second);
     munmap(shared, sizeof(std::atomic<Step>));
 
     game.Restart();
@@ -53,6 +57,49 @@ TEST(TwoCopiesOfTheGame, OnOneDataFolderEachCountEveryRace) {
     EXPECT_EQ(record.GetBestTime(1), 30.0f);
     EXPECT_EQ(record.GetBestRespawns(1), 0);
     EXPECT_EQ(record.GetBestTime(2), 50.0f);
+}
+
+/// Each copy finishes its races as soon as all have started, so that their saves overlap.
+[[noreturn]] void RaceAlongside(Testing::Harness& game, std::atomic<int>& started, int copies, int races) {
+    game.Restart();
+    DataManager& data = *DataManager::Instance();
+    data.enableCloudSync = false;
+    ++started;
+    while (started < copies) usleep(100);
+    bool saved = true;
+    for (int race = 0; race < races; ++race) {
+        data.RecordLevelCompletion(1, 40.0f, 0);
+        saved = saved && !data.HasUnstoredChanges();
+    }
+    game.runtime.reset();
+    _exit(saved ? 0 : 1);
+}
+
+TEST(TwoCopiesOfTheGame, FourSavingAtOnceCountEveryRace) {
+    constexpr int Copies = 4;
+    constexpr int Races = 15;
+    Testing::Harness game({&RegisterPlayer});
+    DataManager::Instance()->RecordLevelCompletion(1, 40.0f, 0);
+    game.runtime.reset();
+
+    void* shared =
+        mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& started = *new (shared) std::atomic<int>(0);
+    std::vector<pid_t> children;
+    for (int copy = 0; copy < Copies; ++copy) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) RaceAlongside(game, started, Copies, Races);
+        children.push_back(child);
+    }
+    for (const pid_t child : children) ExpectToExitSaved(child);
+    munmap(shared, sizeof(std::atomic<int>));
+
+    game.Restart();
+    const GameSaveData& record = DataManager::Instance()->CurrentData();
+    EXPECT_EQ(record.totalRacesCompleted, 1 + Copies * Races);
+    ASSERT_EQ(record.levelRecords.size(), 1u);
+    EXPECT_EQ(record.levelRecords[0].completionCount, 1 + Copies * Races);
 }
 
 }  // namespace

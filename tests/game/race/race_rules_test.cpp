@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/cameras/orbital_body.h"
 #include "engine/scene/scenes.h"
+#include "engine/services/storage/database.h"
 #include "engine/ui/controls/button.h"
 #include "game/player/menu_navigation_manager.h"
 #include "game/player/save/data_manager.h"
@@ -114,6 +115,27 @@ TEST_F(RaceRules, AFinishWithoutAClockUnlocksButRecordsNothing) {
     EXPECT_EQ(Text("FinishPanel/Card/Time"), "Time: --:--:--");
     EXPECT_EQ(Text("BestRespawns"), "Best Respawns: --");
     EXPECT_FALSE(game.Object("NewBest").IsActive());
+}
+
+// Someone else holds one of the files across the finish and until the panel is shown.
+TEST_F(RaceRules, ThePanelSaysInOneLineWhenTheRaceIsNotStoredYet) {
+    struct Case {
+        const char* lockedFile;
+        const char* line;
+    };
+    for (const auto& [lockedFile, line] : {Case{"", ""}, Case{"service.db", "Not sent yet, trying again"},
+                                           Case{"device.db", "Not saved yet, trying again"}}) {
+        StartAtOnce();
+        Database::Patience patience = Database::UsualPatience;
+        std::optional<Database> other;
+        if (*lockedFile) {
+            other.emplace(game.settings.dataFolder / lockedFile, "", patience);
+            other->Run("BEGIN EXCLUSIVE");
+        }
+        game.RunFor(0.2f);
+        FinishAndWaitForThePanel();
+        EXPECT_EQ(Text("Storage"), line) << lockedFile;
+    }
 }
 
 TEST_F(RaceRules, ASceneOutsideTheCatalogueRecordsNothingAndOffersNoNextLevel) {

@@ -31,12 +31,21 @@ public:
     /// Is on the disk when it returns.
     static void Write(std::string_view key, std::string_view text);
 
+    /// For a text that takes the place of one that could not be read, and so builds on nothing that the
+    /// service holds: at the next synchronisation it yields to the service's text, if there is one, as a
+    /// new device's does. Later writes under the key keep this until a synchronisation settles it.
+    static void WriteInPlaceOfUnread(std::string_view key, std::string_view text);
+    static bool IsInPlaceOfUnread(std::string_view key);
+
     /// The reads and writes of `work` take effect together, and no other process writes to the device's
     /// copy in between. If `work` throws, none of its writes is kept.
     static void Transact(const std::function<void()>& work);
 
     /// Never overwrites a write made after this call. The answer follows the notifications.
     static void Synchronize(Answer<bool> onComplete);
+
+    /// Why the last synchronisation that failed did; empty until one has.
+    static const std::string& LastFailure() { return Current().lastFailure_; }
 
     /// Raised by a synchronisation for another player than the device's last one was for.
     static Event<const ServiceError&>& OnUserChanged() { return Current().onUserChanged_; }
@@ -45,14 +54,17 @@ public:
     CloudStore(DeviceFile& device, ServiceLink& link) : device_(device), link_(link) {}
 
 private:
+    void WriteWith(std::string_view key, std::string_view text, std::string_view agreedStamp);
     void Begin(Synchronization::Reach reach, const Answer<bool>& onComplete);
-    bool Conclude(Synchronization& synchronization, Synchronization::Reach reach);
+    ServiceError Conclude(Synchronization& synchronization, Synchronization::Reach reach);
+    void Finish(const ServiceError& error, const Answer<bool>& onComplete);
     void Announce(const Synchronization::Outcome& outcome) const;
 
     DeviceFile& device_;
     ServiceLink& link_;
     Event<const ServiceError&> onUserChanged_;
     Event<CloudChange> onDataChanged_;
+    std::string lastFailure_;
 };
 
 }  // namespace Engine

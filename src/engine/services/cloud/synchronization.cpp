@@ -44,7 +44,9 @@ void Synchronization::Recognize(Database& service) {
     service.Run("INSERT INTO service SELECT hex(randomblob(16)) WHERE NOT EXISTS (SELECT 1 FROM service)");
     const std::string known = std::exchange(serviceId_, service.Text("SELECT id FROM service"));
     if (outcome_.isFirst || known == serviceId_) return;
-    for (auto& [key, entry] : atStart_) entry.agreedStamp.clear();
+    for (auto& [key, entry] : atStart_) {
+        if (!entry.IsInPlaceOfUnread()) entry.agreedStamp.clear();
+    }
 }
 
 void Synchronization::Settle(Database& service, const std::string& key, const Entry& local,
@@ -57,9 +59,11 @@ void Synchronization::Settle(Database& service, const std::string& key, const En
     if (reach_ == Reach::UploadsOnly) return;
 
     if (local.IsUnsent()) {
-        // The device's own upload, whose answer it has not seen, is older than what it holds now.
+        // The device's own upload, whose answer it has not seen, is older than what it holds now. A text
+        // written in place of an unread one may know nothing of the career that the service holds.
         const bool localWins =
-            remote.writer == deviceId_ || (!outcome_.isFirst && local.writtenAt >= remote.writtenAt);
+            !local.IsInPlaceOfUnread() &&
+            (remote.writer == deviceId_ || (!outcome_.isFirst && local.writtenAt >= remote.writtenAt));
         KeepLoser(service, key, localWins ? remote : local);
         if (localWins) return Upload(service, key, local);
     }

@@ -17,6 +17,9 @@ class Synchronization {
 public:
     static constexpr std::size_t LargestText = 1 << 20;  ///< Bytes. The service takes no more for a key.
 
+    /// The agreed stamp of a text that was written in place of one that could not be read.
+    static constexpr std::string_view InPlaceOfUnread = "unread";
+
     /// UploadsOnly leaves alone every entry that has changed on the service.
     enum class Reach { Everything, UploadsOnly };
 
@@ -45,6 +48,7 @@ private:
         std::string writer;       ///< On the service: the device that sent it.
 
         bool IsUnsent() const { return stamp != agreedStamp; }
+        bool IsInPlaceOfUnread() const { return agreedStamp == InPlaceOfUnread; }
     };
     using Entries = std::map<std::string, Entry>;
 

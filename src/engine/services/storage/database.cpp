@@ -67,8 +67,19 @@ void Database::Open(const char* schema, Patience& patience) {
     // shared over a network folder. EXTRA makes the journal's removal, which is the commit, durable.
     Run("PRAGMA synchronous = EXTRA");
     if (Text("PRAGMA quick_check(1)") != "ok") throw Damage(file_.string() + " is damaged");
-    if (Run("SELECT 1 FROM sqlite_schema").empty())
-        Transact([&] { Check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr)); });
+    // The schema's statements can all be run again, so a file that is older than the schema gets the
+    // tables that it lacks.
+    const std::string version =
+        fmt::to_string(static_cast<std::int32_t>(std::hash<std::string_view>()(schema)));
+    if (*schema == '\0' || Text("PRAGMA user_version") == version) return;
+    Transact([&] {
+        Check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr));
+        Run(fmt::format("PRAGMA user_version = {}", version).c_str());
+    });
+}
+
+void Database::CopyTo(const std::filesystem::path& path) {
+    if (!std::filesystem::exists(path)) Run("VACUUM INTO ?", {path.string()});
 }
 
 void Database::SetAside() {
@@ -91,6 +102,7 @@ void Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
     const std::string message = fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get()));
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw Damage(message);
+    if (sqlite3_extended_errcode(connection_.get()) == SQLITE_READONLY_DBMOVED) throw Moved(message);
     throw std::runtime_error(message);
 }
 

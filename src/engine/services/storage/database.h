@@ -24,6 +24,7 @@ public:
     /// How many milliseconds to wait for another connection's lock. Another thread may shorten it.
     using Patience = std::atomic<int>;
     static constexpr int UsualPatience = 2000;
+    static constexpr int NoPatience = 0;
 
     struct Row {
         std::int64_t Integer(std::size_t column) const;
@@ -31,8 +32,14 @@ public:
         std::vector<std::string> texts;
     };
 
-    /// A missing file is created with the tables of `schema`. A damaged file is renamed
-    /// and a new one begun. `patience` must outlive the connection.
+    /// Thrown by a write to a file that was moved or deleted since it was opened. It can still be read.
+    struct Moved : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
+
+    /// A missing file is created with the tables of `schema`, and one made before the schema last changed
+    /// gets those that it lacks. A damaged file is renamed and a new one begun. `patience` must outlive
+    /// the connection.
     Database(const std::filesystem::path& file, const char* schema, Patience& patience);
 
     /// Runs one statement, with the values in place of its parameters.
@@ -43,6 +50,9 @@ public:
 
     /// All of `work` takes effect, or none.
     void Transact(const std::function<void()>& work);
+
+    /// A new file at `path` with what this connection holds, unless there is a file there already.
+    void CopyTo(const std::filesystem::path& path);
 
     /// Where the damaged file was moved when this connection began a new one; empty if it did not.
     const std::filesystem::path& SetAsideAs() const { return setAsideAs_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/services/storage/database.h"
@@ -14,10 +15,19 @@ public:
     /// Opens it on first use, and tries again after a failure.
     Database& Open();
 
+    /// Runs `work` on the file. If the file was moved or deleted since it was opened, which a player
+    /// tidying the folder or a sync tool may do, it is begun again at its path with what it held, and
+    /// `work` runs once more there. A `Use` inside another runs on the same connection, with its
+    /// patience.
+    void Use(const std::function<void(Database& device)>& work, int patience = Database::UsualPatience);
+
 private:
+    void BeginAgain();
+
     std::filesystem::path file_;
     Database::Patience patience_ = Database::UsualPatience;
     std::optional<Database> database_;
+    bool isInUse_ = false;
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/text_format.h"
+#include "engine/scene/scenes.h"
 #include "game/player/race_time_text.h"
 #include "game/player/save/mobile_save_backend.h"
 #include "game/player/save/save_document.h"
@@ -27,42 +28,100 @@ void DataManager::OnCreated() {
     LoadData();
 }
 
+// Not before, since the load of the scene that created the manager has tried already. After a load
+// that could not reach the store, the start has waited for it once.
+void DataManager::OnFirstFrame() {
+    Scenes::OnLoaded().Subscribe(this, &DataManager::TryAgain);
+    if (isUnread_) {
+        isStartSynchronizationDue_ = true;
+    } else {
+        SynchronizeIfEnabled();
+    }
+}
+
+// Waits for a locked store as a load does, since this is the last chance.
+void DataManager::OnQuit() {
+    Singleton::OnQuit();
+    if (isUnstored_) SaveUnstoredChanges();
+}
+
 ISaveBackend& DataManager::Backend() const {
     if (!backend_) throw std::logic_error("the game is not running");
     return *backend_;
 }
 
+// A scene load is behind a fade or the loading screen, where a wait for a locked store is not felt.
+void DataManager::TryAgain() {
+    if (isUnstored_) {
+        SaveUnstoredChanges();
+    } else if (isUnread_) {
+        LoadData();
+    }
+    if (isStartSynchronizationDue_ && !isUnread_) {
+        isStartSynchronizationDue_ = false;
+        SynchronizeIfEnabled();
+    }
+}
+
 void DataManager::LoadData() {
-    if (currentData_ != agreed_) {
+    if (isUnstored_) {
         SaveUnstoredChanges();
         return;
     }
+    bool isRead = false;
     try {
-        ReadRecord();
+        isRead = ReadRecord();
     } catch (const std::exception& failure) {
         LogLoadFailure(failure);
         return;
     }
-    OnDataLoaded.Raise();
+    if (isRead) OnDataLoaded.Raise();
 }
 
-void DataManager::ReadRecord() {
-    const std::string text = Backend().Load(SAVE_KEY);
+/// False if the record was saved instead, onto the cloud's record.
+bool DataManager::ReadRecord() {
+    std::string text;
+    try {
+        text = Backend().Load(SAVE_KEY);
+    } catch (const std::exception&) {
+        isUnread_ = true;
+        throw;
+    }
+    isUnread_ = false;
+    if (text != agreedText_ && IsOurRecordReplacedByTheCloud()) {
+        currentData_ = agreed_;
+        isUnstored_ = true;
+        SaveUnstoredChanges();
+        return false;
+    }
     if (text.empty()) {
         Agree({}, "");
         Log::Info("[DataManager] No save data found, created new data.");
-        return;
+        return true;
     }
     SaveDocumentReading reading = ReadSaveDocument(text);
     for (const std::string& refusal : reading.refusals)
         Log::Warning(
-            "[DataManager] {}: it takes its default, and the stored text is kept when it is next saved",
+            "[DataManager] {}: the record goes on without it, and the stored text is kept when it is next "
+            "saved",
             refusal);
     Agree(std::move(reading.data), reading.IsWhole() ? text : "");
+    agreedIsInPlaceOfUnread_ = Backend().IsInPlaceOfUnread(SAVE_KEY);
     Log::Info("[DataManager] Game data loaded successfully.");
+    return true;
 }
 
-// A reload would drop them, so they go onto what the store holds now, which the record then follows.
+// A synchronisation has settled this copy's record, written in place of an unreadable one. If another
+// text is stored now, the cloud's record stood, and all of this copy's goes onto it as its own changes.
+bool DataManager::IsOurRecordReplacedByTheCloud() {
+    return agreedIsInPlaceOfUnread_ && !Backend().IsInPlaceOfUnread(SAVE_KEY);
+}
+
+// True when it has read nothing but defaults.
+bool DataManager::IsRecordAllOurOwn() const {
+    return agreedIsInPlaceOfUnread_ || agreed_ == GameSaveData{};
+}
+
 void DataManager::SaveUnstoredChanges() {
     Log::Info("[DataManager] Saving the changes that are not stored yet, in place of a reload.");
     SaveData();
@@ -77,49 +136,61 @@ bool DataManager::SaveData() {
 }
 
 bool DataManager::Save(Unseen unseen) {
-    bool broughtIn = false;
+    Written written;
     try {
-        broughtIn = WriteRecord(unseen);
+        written = WriteRecord(unseen);
     } catch (const std::exception& failure) {
+        isUnstored_ = true;
         LogSaveFailure(failure);
         return false;
     }
+    isUnstored_ = false;
+    isUnread_ = false;
+    if (!written.setAsideUnder.empty())
+        Log::Warning("[DataManager] The stored text that could not be read whole is kept under {}",
+                     written.setAsideUnder);
     Log::Info("[DataManager] Game data saved.");
     OnDataSaved.Raise();
-    if (broughtIn) OnDataLoaded.Raise();
+    if (written.broughtIn) OnDataLoaded.Raise();
     return true;
 }
 
-bool DataManager::WriteRecord(Unseen unseen) {
-    GameSaveData record;
+DataManager::Written DataManager::WriteRecord(Unseen unseen) {
+    Merged merged;
     std::string document;
-    std::string setAsideUnder;
+    bool isInPlaceOfUnread = false;
     Backend().Transact([&] {
         const std::string stored = Backend().Load(SAVE_KEY);
         const bool isSeen = stored == agreedText_ || unseen == Unseen::Replace;
-        record = isSeen ? currentData_ : AddOurChangesTo(stored, setAsideUnder);
-        document = WriteSaveDocument(record);
-        Backend().Save(SAVE_KEY, document);
+        merged = isSeen ? Merged{currentData_} : AddOurChangesTo(stored);
+        document = WriteSaveDocument(merged.record);
+        if (merged.tookThePlaceOfUnread && IsRecordAllOurOwn()) {
+            Backend().SaveInPlaceOfUnread(SAVE_KEY, document);
+        } else {
+            Backend().Save(SAVE_KEY, document);
+        }
+        isInPlaceOfUnread = Backend().IsInPlaceOfUnread(SAVE_KEY);
     });
-    if (!setAsideUnder.empty())
-        Log::Warning("[DataManager] The stored text that could not be read whole is kept under {}",
-                     setAsideUnder);
-    const bool broughtIn = record != currentData_;
-    Agree(std::move(record), std::move(document));
-    return broughtIn;
+    const Written written{merged.record != currentData_, std::move(merged.setAsideUnder)};
+    Agree(std::move(merged.record), std::move(document));
+    agreedIsInPlaceOfUnread_ = isInPlaceOfUnread;
+    return written;
 }
 
-// Another copy of the game saved it, or this one could not read it whole when it last tried.
-GameSaveData DataManager::AddOurChangesTo(const std::string& stored, std::string& setAsideUnder) {
-    if (stored.empty()) return currentData_;
+// Another copy of the game saved it, or this one could not read it whole when it last tried, or the
+// cloud's record took the place of this copy's.
+DataManager::Merged DataManager::AddOurChangesTo(const std::string& stored) {
+    if (stored.empty()) return {currentData_};
     std::optional<SaveDocumentReading> reading;
     try {
         reading = ReadSaveDocument(stored);
     } catch (const std::exception&) {
         // Nothing of it can be taken; it is set aside below.
     }
-    if (!reading || !reading->IsWhole()) setAsideUnder = SetAside(stored);
-    return reading ? MergeSaveData(reading->data, currentData_, agreed_) : currentData_;
+    std::string setAsideUnder = !reading || !reading->IsWhole() ? SetAside(stored) : "";
+    if (!reading) return {currentData_, std::move(setAsideUnder), true};
+    const GameSaveData& base = IsOurRecordReplacedByTheCloud() ? GameSaveData{} : agreed_;
+    return {MergeSaveData(reading->data, currentData_, base), std::move(setAsideUnder)};
 }
 
 /// Under the first free one of the keys "game_save_data_unreadable", "…_2", "…_3" and so on, unless
@@ -166,11 +237,12 @@ void DataManager::SynchronizeIfEnabled() {
 }
 
 void DataManager::FinishSynchronization(bool success) {
+    lastSynchronizationFailed_ = !success;
     if (success) {
         Log::Info("[DataManager] Synchronization complete.");
         LoadData();
     } else {
-        Log::Warning("[DataManager] Synchronization failed.");
+        Log::Warning("[DataManager] Synchronization failed. {}", Backend().SynchronizationFailure());
     }
     OnSyncComplete.Raise(success);
 }

@@ -25,13 +25,20 @@ public:
     /// Change it in place, then save. Every load and reset replaces its contents.
     GameSaveData& CurrentData() { return currentData_; }
 
-    /// A load that fails keeps the record that is in memory. Changes that are not stored yet are not
-    /// dropped: they are saved, onto what the store holds now.
+    /// A load that fails keeps the record that is in memory. Changes whose save failed are not dropped:
+    /// they are saved, onto what the store holds now. Edits that were never saved give way to the store.
     void LoadData();
 
     /// True if the record was stored. What another copy of the game saved meanwhile, or what this copy
-    /// could not read, is kept: this copy's changes are added to it, and the loaded event follows.
+    /// could not read, is kept: this copy's changes are added to it, and the loaded event follows. A save
+    /// that fails is tried again at each scene load and at quit, until it is stored.
     bool SaveData();
+
+    /// A save failed, and the record holds changes that the store lacks.
+    bool HasUnstoredChanges() const { return isUnstored_; }
+
+    /// The last synchronisation failed: the store holds changes that the cloud may lack until the next.
+    bool HasUnsentChanges() const { return lastSynchronizationFailed_; }
     void SaveAndSync();
 
     /// Reloads the record when it succeeds.
@@ -56,18 +63,34 @@ private:
     static void LogSaveFailure(const std::exception& failure);
 
     void OnCreated() override;
-    void OnFirstFrame() override { SynchronizeIfEnabled(); }
+    void OnFirstFrame() override;
+    void OnQuit() override;
 
     /// How a save treats a stored text that differs from the one this copy last read or wrote.
     enum class Unseen { AddOurChanges, Replace };
 
+    /// What a write did besides storing the record.
+    struct Written {
+        bool broughtIn = false;     ///< The record took in what was stored.
+        std::string setAsideUnder;  ///< The key under which an unreadable stored text was kept.
+    };
+
+    /// This copy's record, with what was stored.
+    struct Merged {
+        GameSaveData record;
+        std::string setAsideUnder;
+        bool tookThePlaceOfUnread = false;  ///< Of a stored text of which nothing could be read.
+    };
+
     ISaveBackend& Backend() const;
-    void ReadRecord();
+    bool ReadRecord();
+    bool IsOurRecordReplacedByTheCloud();
+    bool IsRecordAllOurOwn() const;
     void SaveUnstoredChanges();
+    void TryAgain();
     bool Save(Unseen unseen);
-    /// True if the record took in what was stored.
-    bool WriteRecord(Unseen unseen);
-    GameSaveData AddOurChangesTo(const std::string& stored, std::string& setAsideUnder);
+    Written WriteRecord(Unseen unseen);
+    Merged AddOurChangesTo(const std::string& stored);
     std::string SetAside(const std::string& text);
     void Agree(GameSaveData record, std::string wholeText);
     void SynchronizeIfEnabled();
@@ -84,4 +107,13 @@ private:
     /// The stored text of `agreed_`, or empty when it could not be read whole. A save that finds any
     /// other text stored reads it first.
     std::string agreedText_;
+    /// `agreedText_` took the place of a text that could not be read, while this copy had read nothing
+    /// else: all of `agreed_` is this copy's own, and goes onto the cloud's record when that comes.
+    bool agreedIsInPlaceOfUnread_ = false;
+    bool isUnstored_ = false;
+    /// The store could not be reached at the last load; it is read again at the next scene load.
+    bool isUnread_ = false;
+    /// The synchronisation at start waits for the record to be read, so that the start waits only once.
+    bool isStartSynchronizationDue_ = false;
+    bool lastSynchronizationFailed_ = false;
 };

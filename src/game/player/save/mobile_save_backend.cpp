@@ -25,6 +25,18 @@ void MobileSaveBackend::Synchronize(Answer<bool> onComplete) {
     CloudStore::Synchronize(std::move(onComplete));
 }
 
+std::string MobileSaveBackend::SynchronizationFailure() const {
+    return CloudStore::LastFailure();
+}
+
+void MobileSaveBackend::SaveInPlaceOfUnread(std::string_view key, std::string_view json) {
+    CloudStore::WriteInPlaceOfUnread(key, json);
+}
+
+bool MobileSaveBackend::IsInPlaceOfUnread(std::string_view key) {
+    return CloudStore::IsInPlaceOfUnread(key);
+}
+
 void MobileSaveBackend::Transact(const std::function<void()>& work) {
     CloudStore::Transact(work);
 }

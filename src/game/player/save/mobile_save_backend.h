@@ -11,6 +11,9 @@ public:
     std::string Load(std::string_view key) override;
     void Save(std::string_view key, std::string_view json) override;
     void Synchronize(Engine::Answer<bool> onComplete) override;
+    std::string SynchronizationFailure() const override;
+    void SaveInPlaceOfUnread(std::string_view key, std::string_view json) override;
+    bool IsInPlaceOfUnread(std::string_view key) override;
     void Transact(const std::function<void()>& work) override;
 
     /// Stops listening to the store.

@@ -15,6 +15,14 @@ public:
     virtual void Save(std::string_view key, std::string_view json) = 0;
     virtual void Synchronize(Engine::Answer<bool> onComplete) = 0;
 
+    /// Why the last synchronisation failed.
+    virtual std::string SynchronizationFailure() const { return {}; }
+
+    /// For a document that takes the place of one that could not be read: it gives way to the cloud's
+    /// copy, if there is one, until a synchronisation has settled which stands.
+    virtual void SaveInPlaceOfUnread(std::string_view key, std::string_view json) { Save(key, json); }
+    virtual bool IsInPlaceOfUnread(std::string_view) { return false; }
+
     /// The loads and saves of `work` take effect together, and no other copy of the game on this
     /// device saves in between. If `work` throws, none of its saves is kept.
     virtual void Transact(const std::function<void()>& work) { work(); }

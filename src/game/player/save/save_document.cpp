@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -18,7 +19,7 @@ template <class T, class Record>
 concept Is = std::same_as<std::remove_const_t<T>, Record>;
 
 /// What a value may be besides what its type holds. The writer ignores it.
-enum class Range { Any, NotNegative };
+enum class Range { Any, NotNegative, FromOne };
 
 // The format, for reading and writing alike. Players' stored documents depend on these keys.
 
@@ -41,7 +42,8 @@ void ForEachField(Is<LevelRecord> auto& record, auto visit) {
 
 void ForEachField(Is<GameSaveData> auto& data, auto visit) {
     visit("version", data.version);
-    visit("highestUnlockedLevel", data.highestUnlockedLevel);
+    // Below the first level, none could be started.
+    visit("highestUnlockedLevel", data.highestUnlockedLevel, Range::FromOne);
     visit("levelRecords", data.levelRecords);
     visit("settings", data.settings);
     visit("musicVolume", data.musicVolume);
@@ -129,7 +131,10 @@ private:
         Require(json.is_number_integer(), key, "is not a whole number");
         const bool fits = json.is_number_unsigned() ? std::in_range<T>(json.get<std::uint64_t>())
                                                     : std::in_range<T>(json.get<std::int64_t>());
-        Require(fits && (range == Range::Any || json.get<T>() >= 0), key, "is out of range");
+        const T lowest = range == Range::FromOne       ? 1
+                         : range == Range::NotNegative ? 0
+                                                       : std::numeric_limits<T>::min();
+        Require(fits && json.get<T>() >= lowest, key, "is out of range");
         value = json.get<T>();
     }
 
@@ -152,10 +157,23 @@ private:
             const std::string element = fmt::format("{}[{}]", key, index);
             if (json[index].is_object()) {
                 Fields(json[index], element, records.emplace_back());
+                KeepFirstOfALevel(records, element);
             } else {
                 refusals_.push_back(fmt::format("'{}' is not an object", element));
             }
         }
+    }
+
+    /// Only the first record of a level is ever read or updated, so a later one gives it its bests and
+    /// goes.
+    void KeepFirstOfALevel(std::vector<LevelRecord>& records, const std::string& key) {
+        const LevelRecord& last = records.back();
+        const auto first = std::ranges::find(records, last.levelNumber, &LevelRecord::levelNumber);
+        if (&*first == &last) return;
+        first->bestTime = std::min(first->bestTime, last.bestTime);
+        first->bestRespawns = std::min(first->bestRespawns, last.bestRespawns);
+        refusals_.push_back(fmt::format("'{}' repeats level {}", key, last.levelNumber));
+        records.pop_back();
     }
 
     std::vector<std::string>& refusals_;

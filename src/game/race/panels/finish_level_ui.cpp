@@ -51,6 +51,7 @@ void FinishLevelUI::Describe(Type<FinishLevelUI>& type) {
     type.Field("restartButton", &FinishLevelUI::restartButton);
     type.Field("menuButton", &FinishLevelUI::menuButton);
     type.Field("nextLevelButton", &FinishLevelUI::nextLevelButton);
+    type.Field("storageText", &FinishLevelUI::storageText);
     type.Heading("Settings");
     type.Field("menuSceneName", &FinishLevelUI::menuSceneName);
 }
@@ -71,6 +72,20 @@ void FinishLevelUI::UpdateUI() {
     UpdateBestRecords();
     if (newBestIndicator) newBestIndicator->SetActive(completion.isNewBest);
     UpdateNextLevelButton();
+    UpdateStorageText();
+}
+
+void FinishLevelUI::UpdateStorageText() {
+    if (!storageText) return;
+    const auto data = DataManager::Instance();
+    const auto progression = ProgressionManager::Instance();
+    if (data && data->HasUnstoredChanges()) {
+        storageText->SetText("Not saved yet, trying again");
+    } else if ((data && data->HasUnsentChanges()) || (progression && progression->WasScoreRefused())) {
+        storageText->SetText("Not sent yet, trying again");
+    } else {
+        storageText->SetText("");
+    }
 }
 
 void FinishLevelUI::UpdateBestRecords() {

@@ -24,15 +24,20 @@ public:
     Engine::Ref<Engine::Button> restartButton;
     Engine::Ref<Engine::Button> menuButton;
     Engine::Ref<Engine::Button> nextLevelButton;
+    /// Says when the race is not stored yet, and empty otherwise.
+    Engine::Ref<Engine::Label> storageText;
     std::string menuSceneName = "Menu";  ///< Used only when the scene has no RaceFinishHandler.
 
 private:
     void OnEnabled() override { UpdateUI(); }
     void OnFirstFrame() override;
+    /// The answers of the store and the service may come while the panel is shown.
+    void OnFrame() override { UpdateStorageText(); }
 
     void UpdateUI();
     void UpdateBestRecords();
     void UpdateNextLevelButton();
+    void UpdateStorageText();
     void OnRestartClicked();
     void OnMenuClicked();
     void OnNextLevelClicked();

@@ -37,14 +37,6 @@ int RaceRespawns() {
     return 0;
 }
 
-void HandleScoreSubmitted(int levelNumber, bool success) {
-    if (success) {
-        Log::Info("Score submitted to leaderboard for level {}", levelNumber);
-    } else {
-        Log::Warning("Failed to submit score to leaderboard for level {}", levelNumber);
-    }
-}
-
 void UnlockLevelAfter(int levelNumber) {
     const int highest = SaveRecord().highestUnlockedLevel;
     if (levelNumber < highest) return;
@@ -160,6 +152,7 @@ void ProgressionManager::CompleteLevel(int levelNumber, float completionTime, in
     lastCompletionTime = completionTime;
     lastRespawnCount = respawnCount;
     wasNewBest = false;
+    wasScoreRefused_ = false;
     if (completionTime > 0.0f) {
         wasNewBest =
             DataManager::Instance()->RecordLevelCompletion(levelNumber, completionTime, respawnCount);
@@ -168,10 +161,20 @@ void ProgressionManager::CompleteLevel(int levelNumber, float completionTime, in
     UnlockLevelAfter(levelNumber);
 }
 
-void ProgressionManager::SubmitScore(int levelNumber) const {
+void ProgressionManager::SubmitScore(int levelNumber) {
     if (const auto boards = LeaderboardManager::Instance()) {
-        boards->SubmitScoreWithTag(levelNumber, lastCompletionTime, lastRespawnCount,
-                                   {this, std::bind_front(HandleScoreSubmitted, levelNumber)});
+        boards->SubmitScoreWithTag(
+            levelNumber, lastCompletionTime, lastRespawnCount,
+            {this, std::bind_front(&ProgressionManager::HandleScoreSubmitted, this, levelNumber)});
+    }
+}
+
+void ProgressionManager::HandleScoreSubmitted(int levelNumber, bool success) {
+    wasScoreRefused_ = !success;
+    if (success) {
+        Log::Info("Score submitted to leaderboard for level {}", levelNumber);
+    } else {
+        Log::Warning("Failed to submit score to leaderboard for level {}", levelNumber);
     }
 }
 

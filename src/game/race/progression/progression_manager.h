@@ -41,6 +41,8 @@ public:
     float LastCompletionTime() const { return lastCompletionTime; }
     int LastRespawnCount() const { return lastRespawnCount; }
     bool WasNewBest() const { return wasNewBest; }
+    /// The service refused the last completion's score, which is sent again at the next chance.
+    bool WasScoreRefused() const { return wasScoreRefused_; }
 
     std::vector<Map> allMaps;
     bool submitToLeaderboard = true;
@@ -52,11 +54,13 @@ private:
     void RefuseRepeatedNumbers();
     void OnSceneLoaded();
     void HandleRaceFinished();
-    void SubmitScore(int levelNumber) const;
+    void SubmitScore(int levelNumber);
+    void HandleScoreSubmitted(int levelNumber, bool success);
     bool IsConfigured(std::string_view otherwise) const;
     Map FindCurrentMap() const;
 
     float lastCompletionTime = 0.0f;  ///< Seconds.
     int lastRespawnCount = 0;
     bool wasNewBest = false;
+    bool wasScoreRefused_ = false;
 };
