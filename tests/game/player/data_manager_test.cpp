@@ -2,11 +2,13 @@
 
 #include <filesystem>
 
+#include "engine/scene/game_time.h"
 #include "engine/services/cloud/cloud_store.h"
 #include "game/player/leaderboard/leaderboard_manager.h"
 #include "game/player/register_player.h"
 #include "game/player/save/local_save_backend.h"
 #include "support/failing_writes.h"
+#include "support/lock_waits.h"
 #include "support/shared_service.h"
 
 using namespace Engine;
@@ -229,6 +231,30 @@ TEST_F(DataManagerTest, ASaveThatFailedIsTriedAgainAtTheNextSceneLoadOrAtQuit) {
         }
         EXPECT_THAT(CloudStore::Read(Key), HasSubstr(fmt::format("\"levelNumber\": {}", quits ? 2 : 1)));
     }
+}
+
+// The player stays on the finish panel, paused or not, or races on: no scene load comes.
+TEST_F(DataManagerTest, ASaveThatFailedIsStoredSecondsAfterTheLockEndsWithoutHoldingUpAFrame) {
+    Data().enableCloudSync = false;
+    game.Step();
+    Time::SetScale(0.0f);
+    const Testing::LockWaits waits;
+    {
+        const Database other = LockDevice();
+        Data().RecordLevelCompletion(1, 50.0f, 0);
+        const int waitsOfTheSave = waits.Count();
+        game.RunFor(10.0f);
+        EXPECT_THAT(game.Errors(),
+                    AllOf(SizeIs(testing::Gt(2)), Each(HasSubstr("Failed to save game data"))));
+        EXPECT_EQ(waits.Count(), waitsOfTheSave);
+        EXPECT_TRUE(Data().HasUnstoredChanges());
+    }
+    game.RunFor(3.0f);
+    EXPECT_FALSE(Data().HasUnstoredChanges());
+    EXPECT_THAT(CloudStore::Read(Key), HasSubstr("\"levelNumber\": 1"));
+    const int saves = game.log.Count("Game data saved");
+    game.RunFor(10.0f);
+    EXPECT_EQ(game.log.Count("Game data saved"), saves);
 }
 
 // A player tidying the folder, or a sync tool, takes the file away while the game runs.

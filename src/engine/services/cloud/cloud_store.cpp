@@ -53,8 +53,8 @@ bool CloudStore::IsInPlaceOfUnread(std::string_view key) {
     return isInPlace;
 }
 
-void CloudStore::Transact(const std::function<void()>& work) {
-    Current().device_.Use([&](Database& device) { device.Transact(work); });
+void CloudStore::Transact(const std::function<void()>& work, int patience) {
+    Current().device_.Use([&](Database& device) { device.Transact(work); }, patience);
 }
 
 void CloudStore::Synchronize(Answer<bool> onComplete) {

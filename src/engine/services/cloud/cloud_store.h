@@ -38,8 +38,9 @@ public:
     static bool IsInPlaceOfUnread(std::string_view key);
 
     /// The reads and writes of `work` take effect together, and no other process writes to the device's
-    /// copy in between. If `work` throws, none of its writes is kept.
-    static void Transact(const std::function<void()>& work);
+    /// copy in between. If `work` throws, none of its writes is kept. `patience` is how many milliseconds
+    /// to wait for another process that holds the device's copy before failing.
+    static void Transact(const std::function<void()>& work, int patience = Database::UsualPatience);
 
     /// Never overwrites a write made after this call. The answer follows the notifications.
     static void Synchronize(Answer<bool> onComplete);

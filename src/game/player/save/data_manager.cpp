@@ -32,6 +32,7 @@ void DataManager::OnCreated() {
 // that could not reach the store, the start has waited for it once.
 void DataManager::OnFirstFrame() {
     Scenes::OnLoaded().Subscribe(this, &DataManager::TryAgain);
+    StartRoutine(RetryUnstoredChanges());
     if (isUnread_) {
         isStartSynchronizationDue_ = true;
     } else {
@@ -60,6 +61,15 @@ void DataManager::TryAgain() {
     if (isStartSynchronizationDue_ && !isUnread_) {
         isStartSynchronizationDue_ = false;
         SynchronizeIfEnabled();
+    }
+}
+
+// On real time, which runs on while the game is paused or a finished race stands still. A try that finds
+// the store locked fails at once instead of holding up the frame, and is made again at the next beat.
+Routine DataManager::RetryUnstoredChanges() {
+    for (;;) {
+        co_await RealSeconds(RetrySeconds);
+        if (isUnstored_) Save(Unseen::AddOurChanges, LockWait::None);
     }
 }
 
@@ -132,13 +142,13 @@ void DataManager::LogLoadFailure(const std::exception& failure) {
 }
 
 bool DataManager::SaveData() {
-    return Save(Unseen::AddOurChanges);
+    return Save(Unseen::AddOurChanges, LockWait::Usual);
 }
 
-bool DataManager::Save(Unseen unseen) {
+bool DataManager::Save(Unseen unseen, LockWait wait) {
     Written written;
     try {
-        written = WriteRecord(unseen);
+        written = WriteRecord(unseen, wait);
     } catch (const std::exception& failure) {
         isUnstored_ = true;
         LogSaveFailure(failure);
@@ -155,11 +165,11 @@ bool DataManager::Save(Unseen unseen) {
     return true;
 }
 
-DataManager::Written DataManager::WriteRecord(Unseen unseen) {
+DataManager::Written DataManager::WriteRecord(Unseen unseen, LockWait wait) {
     Merged merged;
     std::string document;
     bool isInPlaceOfUnread = false;
-    Backend().Transact([&] {
+    const auto write = [&] {
         const std::string stored = Backend().Load(SAVE_KEY);
         const bool isSeen = stored == agreedText_ || unseen == Unseen::Replace;
         merged = isSeen ? Merged{currentData_} : AddOurChangesTo(stored);
@@ -170,7 +180,8 @@ DataManager::Written DataManager::WriteRecord(Unseen unseen) {
             Backend().Save(SAVE_KEY, document);
         }
         isInPlaceOfUnread = Backend().IsInPlaceOfUnread(SAVE_KEY);
-    });
+    };
+    Backend().Transact(write, wait);
     const Written written{merged.record != currentData_, std::move(merged.setAsideUnder)};
     Agree(std::move(merged.record), std::move(document));
     agreedIsInPlaceOfUnread_ = isInPlaceOfUnread;
@@ -260,7 +271,7 @@ void DataManager::HandleExternalChange(std::string_view reason) {
 
 void DataManager::ResetData() {
     currentData_ = {};
-    Save(Unseen::Replace);
+    Save(Unseen::Replace, LockWait::Usual);
     Log::Info("[DataManager] Game data reset to defaults.");
     OnDataReset.Raise();
 }

@@ -31,7 +31,7 @@ public:
 
     /// True if the record was stored. What another copy of the game saved meanwhile, or what this copy
     /// could not read, is kept: this copy's changes are added to it, and the loaded event follows. A save
-    /// that fails is tried again at each scene load and at quit, until it is stored.
+    /// that fails is tried again every few seconds, at each scene load and at quit, until it is stored.
     bool SaveData();
 
     /// A save failed, and the record holds changes that the store lacks.
@@ -58,6 +58,7 @@ public:
 private:
     static constexpr std::string_view SAVE_KEY = "game_save_data";
     static constexpr std::string_view UNREADABLE_KEY = "game_save_data_unreadable";
+    static constexpr float RetrySeconds = 3.0f;  ///< Of real time, between tries of a save that failed.
 
     static void LogLoadFailure(const std::exception& failure);
     static void LogSaveFailure(const std::exception& failure);
@@ -88,8 +89,9 @@ private:
     bool IsRecordAllOurOwn() const;
     void SaveUnstoredChanges();
     void TryAgain();
-    bool Save(Unseen unseen);
-    Written WriteRecord(Unseen unseen);
+    Engine::Routine RetryUnstoredChanges();
+    bool Save(Unseen unseen, LockWait wait);
+    Written WriteRecord(Unseen unseen, LockWait wait);
     Merged AddOurChangesTo(const std::string& stored);
     std::string SetAside(const std::string& text);
     void Agree(GameSaveData record, std::string wholeText);

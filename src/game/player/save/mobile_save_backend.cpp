@@ -37,8 +37,8 @@ bool MobileSaveBackend::IsInPlaceOfUnread(std::string_view key) {
     return CloudStore::IsInPlaceOfUnread(key);
 }
 
-void MobileSaveBackend::Transact(const std::function<void()>& work) {
-    CloudStore::Transact(work);
+void MobileSaveBackend::Transact(const std::function<void()>& work, LockWait wait) {
+    CloudStore::Transact(work, wait == LockWait::Usual ? Database::UsualPatience : Database::NoPatience);
 }
 
 void MobileSaveBackend::Dispose() {

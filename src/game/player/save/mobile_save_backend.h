@@ -14,7 +14,7 @@ public:
     std::string SynchronizationFailure() const override;
     void SaveInPlaceOfUnread(std::string_view key, std::string_view json) override;
     bool IsInPlaceOfUnread(std::string_view key) override;
-    void Transact(const std::function<void()>& work) override;
+    void Transact(const std::function<void()>& work, LockWait wait) override;
 
     /// Stops listening to the store.
     void Dispose();

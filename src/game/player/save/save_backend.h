@@ -7,6 +7,10 @@
 #include "engine/core/event.h"
 #include "engine/services/answer.h"
 
+/// Whether a transaction waits for another copy of the game that holds the store, two seconds at most,
+/// or fails at once.
+enum class LockWait { Usual, None };
+
 /// Where save documents are kept. Load and Save throw when they fail.
 class ISaveBackend : public Engine::Tracked {
 public:
@@ -24,8 +28,9 @@ public:
     virtual bool IsInPlaceOfUnread(std::string_view) { return false; }
 
     /// The loads and saves of `work` take effect together, and no other copy of the game on this
-    /// device saves in between. If `work` throws, none of its saves is kept.
-    virtual void Transact(const std::function<void()>& work) { work(); }
+    /// device saves in between. If `work` throws, none of its saves is kept. By default `work` just runs,
+    /// each of its loads and saves waiting as usual.
+    virtual void Transact(const std::function<void()>& work, LockWait /*wait*/) { work(); }
 
     Engine::Event<std::string_view> OnExternalDataChanged;  ///< With the reason.
     Engine::Event<> OnUserChanged;
