@@ -257,6 +257,25 @@ TEST_F(DataManagerTest, ASaveThatFailedIsStoredSecondsAfterTheLockEndsWithoutHol
     EXPECT_EQ(game.log.Count("Game data saved"), saves);
 }
 
+TEST_F(DataManagerTest, ARaceStoredByATryAgainReachesTheServiceSoonAfter) {
+    Data();
+    game.Step();
+    {
+        const Database other = LockDevice();
+        Data().RecordLevelCompletion(1, 50.0f, 0);
+        game.RunFor(0.1f);
+        ASSERT_TRUE(Data().HasUnsentChanges());
+    }
+    game.RunFor(3.5f);
+    EXPECT_FALSE(Data().HasUnstoredChanges());
+    EXPECT_FALSE(Data().HasUnsentChanges());
+
+    Start("laptop");
+    Data();
+    game.RunFor(0.1f);
+    EXPECT_EQ(Record().GetBestTime(1), 50.0f);
+}
+
 // A player tidying the folder, or a sync tool, takes the file away while the game runs.
 TEST_F(DataManagerTest, ADeviceFileMovedOrDeletedWhileTheGameRunsIsBegunAgainAndLosesNothing) {
     Data().RecordLevelCompletion(1, 40.0f, 0);

@@ -123,7 +123,7 @@ TEST_F(RaceRules, ThePanelSaysInOneLineWhenTheRaceIsNotStoredYet) {
         const char* lockedFile;
         const char* line;
     };
-    for (const auto& [lockedFile, line] : {Case{"", ""}, Case{"service.db", "Not sent yet, trying again"},
+    for (const auto& [lockedFile, line] : {Case{"", ""}, Case{"service.db", "Not sent yet, will retry later"},
                                            Case{"device.db", "Not saved yet, trying again"}}) {
         StartAtOnce();
         Database::Patience patience = Database::UsualPatience;

@@ -65,11 +65,13 @@ void DataManager::TryAgain() {
 }
 
 // On real time, which runs on while the game is paused or a finished race stands still. A try that finds
-// the store locked fails at once instead of holding up the frame, and is made again at the next beat.
+// the store locked fails at once instead of holding up the frame, and is made again at the next beat. The
+// synchronisation that the failed save was to be followed by most likely failed with it, on the same lock.
 Routine DataManager::RetryUnstoredChanges() {
     for (;;) {
         co_await RealSeconds(RetrySeconds);
-        if (isUnstored_) Save(Unseen::AddOurChanges, LockWait::None);
+        if (!isUnstored_ || !Save(Unseen::AddOurChanges, LockWait::None)) continue;
+        if (lastSynchronizationFailed_) SynchronizeIfEnabled();
     }
 }
 

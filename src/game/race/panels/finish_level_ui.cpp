@@ -82,7 +82,7 @@ void FinishLevelUI::UpdateStorageText() {
     if (data && data->HasUnstoredChanges()) {
         storageText->SetText("Not saved yet, trying again");
     } else if ((data && data->HasUnsentChanges()) || (progression && progression->WasScoreRefused())) {
-        storageText->SetText("Not sent yet, trying again");
+        storageText->SetText("Not sent yet, will retry later");
     } else {
         storageText->SetText("");
     }
