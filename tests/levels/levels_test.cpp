@@ -72,11 +72,17 @@ protected:
     Ref<GameManager> race;
 };
 
-TEST_P(Level, IsFinishedWithoutARespawnOrALoss) {
-    ASSERT_TRUE(DriveUntil([&](float) { return HasFinished(); }));
+TEST_P(Level, IsFinishedWithoutARespawnOrALossAndWithTheCarInView) {
+    int hiddenFrames = 0;
+    ASSERT_TRUE(DriveUntil([&](float) {
+        hiddenFrames +=
+            Testing::WhatHides(game.Object("Car"), game.Find<Camera>().Object().Position()).has_value();
+        return HasFinished();
+    }));
     fmt::print("{} takes the driver {:.2f} s\n", GetParam(), RaceTime());
     EXPECT_GT(RaceTime(), 30);
     EXPECT_LT(RaceTime(), 90);
+    EXPECT_EQ(hiddenFrames, 0);
     game.RunFor(3);
 }
 
@@ -146,7 +152,7 @@ TEST_P(FirstLevel, IsFinishedByTheThrottleAloneAndTeachesOnTheWay) {
         const Vec3 eye = game.Find<Camera>().Object().Position();
         const Vec3 car = game.Object("Car").DrawnPose().position;
         nearestView = std::min(nearestView, glm::distance(eye, car));
-        hiddenFrames += Testing::WhatHides(car, eye).has_value();
+        hiddenFrames += Testing::WhatHides(game.Object("Car"), eye).has_value();
         return HasFinished();
     };
     ASSERT_TRUE(game.RunUntil(watchTheView, 120));
@@ -161,6 +167,23 @@ TEST_P(FirstLevel, IsFinishedByTheThrottleAloneAndTeachesOnTheWay) {
     EXPECT_EQ(Respawns(), 0);
     EXPECT_EQ(popUps, 3);
     EXPECT_GT(nearestView, 6.0f);
+    EXPECT_EQ(hiddenFrames, 0);
+}
+
+TEST_P(FirstLevel, KeepsTheCarInViewAfterARespawnPastTheFinish) {
+    game.Hold(Control::Up);
+    ASSERT_TRUE(game.RunUntil([&] { return HasFinished(); }, 120));
+    game.RunFor(0.2f);
+    game.Press(Control::R);
+    // The last checkpoint was passed grinding along a wall that leans over the road: the orbit goes round
+    // the car on that side too, for a full turn.
+    int hiddenFrames = 0;
+    for (int frame = 0; frame < RoundToInt(26.0f / Testing::Harness::FrameSeconds); ++frame) {
+        game.Step();
+        hiddenFrames +=
+            Testing::WhatHides(game.Object("Car"), game.Find<Camera>().Object().Position()).has_value();
+    }
+    EXPECT_EQ(Respawns(), 1);
     EXPECT_EQ(hiddenFrames, 0);
 }
 

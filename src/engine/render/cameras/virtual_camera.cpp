@@ -29,6 +29,12 @@ Framing VirtualCamera::Advance(float seconds) {
     return framing;
 }
 
+bool VirtualCamera::IsJump(const Vec3& position, float seconds) const {
+    constexpr float Slack = 2.0f;            // Metres.
+    constexpr float FastestTarget = 130.0f;  // Metres a second: more than any car goes, boosted or falling.
+    return !(glm::distance(position, followedAt_) <= Slack + FastestTarget * seconds);
+}
+
 Framing VirtualCamera::Compose(float seconds) {
     const Ref<CameraBody> body = Object().Get<CameraBody>();
     if (!body || !body->IsRunning() || !follow) {
@@ -40,12 +46,13 @@ Framing VirtualCamera::Compose(float seconds) {
 
     const Pose target = follow->DrawnPose();
     const Ref<LineOfSight> sight = Object().Get<LineOfSight>();
-    if (follow != followed_ || Time::Frame() > followedInFrame_ + 1) {
+    if (follow != followed_ || Time::Frame() > followedInFrame_ + 1 || IsJump(target.position, seconds)) {
         body->Cut(target);
         if (sight) sight->Cut();
     }
     followed_ = follow;
     followedInFrame_ = Time::Frame();
+    followedAt_ = target.position;
 
     const CameraBody::Placement placement = body->Follow(target, seconds);
     Vec3 position = target.position + placement.offset;
@@ -53,7 +60,7 @@ Framing VirtualCamera::Compose(float seconds) {
     if (sight && sight->IsRunning()) {
         // Moved off its way, the camera looks nearer the target too, and the more so the farther it went,
         // so that the target stays in the middle of the view.
-        const Vec3 pivot = target.position + Axis::Up * sight->lift;
+        const Vec3 pivot = sight->PivotAbove(target);
         const Vec3 clear = sight->Clear(pivot, position, seconds);
         const float kept =
             Clamp01(1.0f - glm::distance(clear, position) / std::max(glm::distance(position, pivot), 1e-3f));
