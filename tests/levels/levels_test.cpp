@@ -157,9 +157,12 @@ TEST_P(FirstLevel, IsFinishedByTheThrottleAloneAndTeachesOnTheWay) {
     };
     ASSERT_TRUE(game.RunUntil(watchTheView, 120));
     const float finishTime = RaceTime();
+    // Against the wall beside the finish, the orbit looks down from above.
+    Testing::TurnWatch turns;
     for (int frame = 0; frame < RoundToInt(3.0f / Testing::Harness::FrameSeconds); ++frame) {
         game.Step();
         watchTheView();
+        turns.See(game.Find<Camera>().Object().Rotation(), Testing::Harness::FrameSeconds);
     }
 
     fmt::print("The throttle alone takes {:.2f} s\n", finishTime);
@@ -168,6 +171,7 @@ TEST_P(FirstLevel, IsFinishedByTheThrottleAloneAndTeachesOnTheWay) {
     EXPECT_EQ(popUps, 3);
     EXPECT_GT(nearestView, 6.0f);
     EXPECT_EQ(hiddenFrames, 0);
+    EXPECT_LT(turns.Fastest(), 180.0f);
 }
 
 TEST_P(FirstLevel, KeepsTheCarInViewAfterARespawnPastTheFinish) {
@@ -188,5 +192,23 @@ TEST_P(FirstLevel, KeepsTheCarInViewAfterARespawnPastTheFinish) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FirstLevel, testing::Values("Level1"), TestName);
+
+class SecondLevel : public Level {};
+
+TEST_P(SecondLevel, IsFinishedWithTheFirstLevelsHabitsOfNeverBraking) {
+    Driver driver(Driver::Braking::Never);
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            if (!race) return true;
+            driver.Drive();
+            return HasFinished();
+        },
+        120));
+    ASSERT_TRUE(race) << "an obstacle was hit";
+    EXPECT_TRUE(HasFinished());
+    EXPECT_LE(Respawns(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, SecondLevel, testing::Values("Level2"), TestName);
 
 }  // namespace

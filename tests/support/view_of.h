@@ -73,4 +73,25 @@ inline std::optional<Engine::CastHit> WhatHides(const Engine::SceneObject& car, 
     return {};
 }
 
+/// The fastest that a view turns about the vertical, seen frame by frame: a view from above that turns
+/// much faster than a circling camera could is spinning.
+class TurnWatch {
+public:
+    /// Degrees a second.
+    float Fastest() const { return fastest_; }
+
+    void See(const Engine::Quat& view, float seconds) {
+        // The right of the view lies level however steeply it looks down, unlike its forward.
+        const Engine::Vec3 right = view * Engine::Axis::Right;
+        const float heading = std::atan2(right.x, right.z) * Engine::DegreesPerRadian;
+        if (last_ && seconds > 0.0f)
+            fastest_ = std::max(fastest_, std::abs(std::remainder(heading - *last_, 360.0f)) / seconds);
+        last_ = heading;
+    }
+
+private:
+    float fastest_ = 0.0f;
+    std::optional<float> last_;
+};
+
 }  // namespace Testing

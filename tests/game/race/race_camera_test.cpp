@@ -142,21 +142,14 @@ TEST_F(RaceCamera, TheFinishOrbitAgainstAWallTurnsWithoutSpinning) {
     game.Hold(Control::Up);
     ASSERT_TRUE(RunUntilState(GameState::Finished));
 
-    const auto heading = [&] {
-        const Vec3 forward = game.Find<Camera>().Object().Rotation() * Axis::Forward;
-        return std::atan2(forward.x, forward.z) * DegreesPerRadian;
-    };
-    float fastest = 0.0f;  // Degrees a second that the view turns about the vertical.
-    float last = heading();
+    Testing::TurnWatch turns;
     for (int frame = 0; frame < RoundToInt(5.0f / Testing::Harness::FrameSeconds); ++frame) {
         game.Step();
-        EXPECT_FALSE(Testing::WhatHides(game.Object("Car"), game.Find<Camera>().Object().Position()))
-            << "at " << frame << " frames";
-        fastest = std::max(
-            fastest, std::abs(std::remainder(heading() - last, 360.0f)) / Testing::Harness::FrameSeconds);
-        last = heading();
+        const SceneObject& eye = game.Find<Camera>().Object();
+        EXPECT_FALSE(Testing::WhatHides(game.Object("Car"), eye.Position())) << "at " << frame << " frames";
+        turns.See(eye.Rotation(), Testing::Harness::FrameSeconds);
     }
-    EXPECT_LT(fastest, 150.0f);
+    EXPECT_LT(turns.Fastest(), 180.0f);
 }
 
 }  // namespace

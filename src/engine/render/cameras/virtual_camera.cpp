@@ -6,6 +6,18 @@
 #include "engine/scene/game_time.h"
 
 namespace Engine {
+namespace {
+
+/// The up of a view along `look`: the world's; but for a view from nearly straight above, where that says
+/// little, leaning the way that the camera's body looks from `offset`, so that the view does not spin as
+/// the camera passes over its target.
+Vec3 ViewUp(const Vec3& look, const Vec3& offset) {
+    constexpr float Steep = 0.71f;  // The sine of 45 degrees down, from which the lean grows.
+    const Vec3 ahead = Normalized(ProjectOnPlane(-offset, Axis::Up));
+    return Axis::Up + ahead * (4.0f * glm::smoothstep(Steep, 1.0f, -Normalized(look).y));
+}
+
+}  // namespace
 
 void VirtualCamera::Describe(Type<VirtualCamera>& type) {
     type.Field("priority", &VirtualCamera::priority).Tooltip("The highest is the one shown.");
@@ -68,7 +80,8 @@ Framing VirtualCamera::Compose(float seconds) {
         position = clear;
     }
     const Vec3 aim = (lookAt ? lookAt->DrawnPose() : target).position + aimOffset;
-    const Framing framing{position, LookRotation(aim - position), fieldOfView + placement.widening};
+    const Framing framing{position, LookRotation(aim - position, ViewUp(aim - position, placement.offset)),
+                          fieldOfView + placement.widening};
     Object().SetPositionAndRotation(framing.position, framing.rotation);
     return framing;
 }
