@@ -4,6 +4,7 @@
 
 #include "driver/driver.h"
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/race/game_manager.h"
@@ -114,6 +115,38 @@ TEST_P(Level, WhateverLeavesTheTrackSoonMeetsADeathZone) {
         PutCar(above, above.rotation * Vec3(25 * side, 0, 30));
         EXPECT_TRUE(game.RunUntil([&] { return Respawns() > before; }, 4.5f)) << "at " << distance << " m";
         game.RunFor(1.1f);
+    }
+}
+
+TEST_P(Level, ACarTippedOverTheEdgeOfTheRoadSoonMeetsADeathZone) {
+    SkipTutorials();
+    const Testing::RacingLine line;
+    constexpr auto Solid = LayerMask::Of({Layer::Default, Layer::Ground, Layer::Scenery});
+    // Metres above the road's surface of what is met straight below `point`, if anything.
+    const auto heightBelow = [&](const Pose& road, const Vec3& point) -> std::optional<float> {
+        const auto hit =
+            Physics::Raycast(point + road.rotation * Vec3(0, 6, 0), -(road.rotation * Axis::Up), 8, Solid);
+        if (!hit) return {};
+        return 6.0f - hit->distance;
+    };
+    for (float distance = 100; distance < line.Road().Length() - 250; distance += 150) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const Pose road = line.Road().PoseAt(distance);
+            const auto isOnTheSurface = [&](float across) {
+                const auto height =
+                    heightBelow(road, road.position + road.rotation * Vec3(side * across, 0, 0));
+                return height && std::abs(*height) < 0.3f;
+            };
+            float edge = 0.0f;  // Metres from the middle to where the surface ends, or a wall rises.
+            while (edge < 30.0f && isOnTheSurface(edge)) edge += 0.1f;
+            const Vec3 beyond = road.position + road.rotation * Vec3(side * (edge + 0.3f), 0, 0);
+            if (heightBelow(road, beyond).value_or(-1.0f) > -0.3f)
+                continue;  // A wall, a barrier or the land.
+            const int before = Respawns();
+            PutCar({beyond + road.rotation * Vec3(0, 0.8f, 0), road.rotation});
+            EXPECT_TRUE(game.RunUntil([&] { return Respawns() > before; }, 4)) << "at " << distance << " m";
+            game.RunFor(1.1f);
+        }
     }
 }
 
