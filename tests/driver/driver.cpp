@@ -14,27 +14,33 @@ namespace {
 
 constexpr float SampleSpacing = 20.0f;  ///< Metres.
 constexpr std::size_t SamplesAhead = 8;
-constexpr float Grip = 25.0f;       ///< m/s² that it dares to ask of the tyres in a bend.
-constexpr float Braking = 18.0f;    ///< m/s².
-constexpr float LockMargin = 0.8f;  ///< The share of full lock that it dares to use in a bend.
+constexpr float Grip = 25.0f;          ///< m/s² that it dares to ask of the tyres in a bend.
+constexpr float Deceleration = 18.0f;  ///< m/s² when it brakes.
+constexpr float LockMargin = 0.8f;     ///< The share of full lock that it dares to use in a bend.
 
 }  // namespace
 
-Driver::Driver()
-    : car_(World::Find<Corvane::HalvexVehicleController>()),
+Driver::Driver(Braking braking)
+    : braking_(braking),
+      car_(World::Find<Corvane::HalvexVehicleController>()),
       distance_(line_.Road().NearestDistance(car_->Object().Position())) {
     for (float at = 0.0f; at < line_.Road().Length(); at += SampleSpacing)
         cornering_.push_back(CorneringSpeed(line_.CurvatureAt(at)));
 }
 
 void Driver::Drive() {
+    constexpr float Lost = 30.0f;  // Metres from where it was on the road: put elsewhere, as by a respawn.
+    const Vec3 position = car_->Object().Position();
     const Pose road = line_.Road().PoseAt(distance_);
-    distance_ += glm::dot(car_->Object().Position() - road.position, road.rotation * Axis::Forward);
+    if (glm::distance(position, road.position) > Lost)
+        distance_ = line_.Road().NearestDistance(position);
+    else
+        distance_ += glm::dot(position - road.position, road.rotation * Axis::Forward);
 
     // In the air the stick would roll the car, while the throttle tips its nose along the flight.
     const float speed = car_->localVehicleVelocity.z;
     const float steer = car_->vehicleIsGrounded ? Steering(speed) : 0.0f;
-    const bool brakes = car_->vehicleIsGrounded && speed > SafeSpeed();
+    const bool brakes = braking_ == Braking::ForBends && car_->vehicleIsGrounded && speed > SafeSpeed();
 
     Input& pad = Input::Current();
     pad.Report(Control::PadStickRight, steer);
@@ -74,7 +80,7 @@ float Driver::SafeSpeed() const {
     float squared = 1e6f;
     for (std::size_t i = here; i < std::min(here + SamplesAhead, cornering_.size()); ++i) {
         const float room = std::max(0.0f, static_cast<float>(i) * SampleSpacing - distance_);
-        squared = std::min(squared, cornering_[i] * cornering_[i] + 2.0f * Braking * room);
+        squared = std::min(squared, cornering_[i] * cornering_[i] + 2.0f * Deceleration * room);
     }
     return std::sqrt(squared);
 }

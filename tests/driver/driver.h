@@ -12,8 +12,11 @@ namespace Testing {
 /// Drives the running level as a player with a gamepad would: it looks, and works the stick and the triggers.
 class Driver {
 public:
-    /// Takes the car from wherever on the road it stands.
-    Driver();
+    /// Whether it slows for what lies ahead, or keeps the throttle down as the first level taught.
+    enum class Braking { ForBends, Never };
+
+    /// Takes the car from wherever on the road it stands, and again wherever a respawn puts it.
+    explicit Driver(Braking braking = Braking::ForBends);
 
     /// Sets the controls for the next frame.
     void Drive();
@@ -28,6 +31,7 @@ private:
     float LockCurvature(float speed) const;  ///< Of the path at full lock, per metre.
     float SafeSpeed() const;
 
+    Braking braking_;
     RacingLine line_;
     Engine::Ref<Corvane::HalvexVehicleController> car_;
     float distance_;

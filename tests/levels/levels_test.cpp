@@ -6,6 +6,7 @@
 
 #include "driver/driver.h"
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/assets/assets.h"
 #include "engine/scene/files/json.h"
@@ -82,11 +83,17 @@ protected:
     Ref<GameManager> race;
 };
 
-TEST_P(Level, IsFinishedWithoutARespawnOrALoss) {
-    ASSERT_TRUE(DriveUntil([&](float) { return HasFinished(); }));
+TEST_P(Level, IsFinishedWithoutARespawnOrALossAndWithTheCarInView) {
+    int hiddenFrames = 0;
+    ASSERT_TRUE(DriveUntil([&](float) {
+        hiddenFrames +=
+            Testing::WhatHides(game.Object("Car"), game.Find<Camera>().Object().Position()).has_value();
+        return HasFinished();
+    }));
     fmt::print("{} takes the driver {:.2f} s\n", GetParam(), RaceTime());
     EXPECT_GT(RaceTime(), 30);
     EXPECT_LT(RaceTime(), 90);
+    EXPECT_EQ(hiddenFrames, 0);
     game.RunFor(3);
 }
 
@@ -118,6 +125,38 @@ TEST_P(Level, WhateverLeavesTheTrackSoonMeetsADeathZone) {
         PutCar(above, above.rotation * Vec3(25 * side, 0, 30));
         EXPECT_TRUE(game.RunUntil([&] { return Respawns() > before; }, 4.5f)) << "at " << distance << " m";
         game.RunFor(1.1f);
+    }
+}
+
+TEST_P(Level, ACarTippedOverTheEdgeOfTheRoadSoonMeetsADeathZone) {
+    SkipTutorials();
+    const Testing::RacingLine line;
+    constexpr auto Solid = LayerMask::Of({Layer::Default, Layer::Ground, Layer::Scenery});
+    // Metres above the road's surface of what is met straight below `point`, if anything.
+    const auto heightBelow = [&](const Pose& road, const Vec3& point) -> std::optional<float> {
+        const auto hit =
+            Physics::Raycast(point + road.rotation * Vec3(0, 6, 0), -(road.rotation * Axis::Up), 8, Solid);
+        if (!hit) return {};
+        return 6.0f - hit->distance;
+    };
+    for (float distance = 100; distance < line.Road().Length() - 250; distance += 150) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const Pose road = line.Road().PoseAt(distance);
+            const auto isOnTheSurface = [&](float across) {
+                const auto height =
+                    heightBelow(road, road.position + road.rotation * Vec3(side * across, 0, 0));
+                return height && std::abs(*height) < 0.3f;
+            };
+            float edge = 0.0f;  // Metres from the middle to where the surface ends, or a wall rises.
+            while (edge < 30.0f && isOnTheSurface(edge)) edge += 0.1f;
+            const Vec3 beyond = road.position + road.rotation * Vec3(side * (edge + 0.3f), 0, 0);
+            if (heightBelow(road, beyond).value_or(-1.0f) > -0.3f)
+                continue;  // A wall, a barrier or the land.
+            const int before = Respawns();
+            PutCar({beyond + road.rotation * Vec3(0, 0.8f, 0), road.rotation});
+            EXPECT_TRUE(game.RunUntil([&] { return Respawns() > before; }, 4)) << "at " << distance << " m";
+            game.RunFor(1.1f);
+        }
     }
 }
 
@@ -191,14 +230,17 @@ TEST_P(FirstLevel, IsFinishedByTheThrottleAloneAndTeachesOnTheWay) {
         const Vec3 eye = game.Find<Camera>().Object().Position();
         const Vec3 car = game.Object("Car").DrawnPose().position;
         nearestView = std::min(nearestView, glm::distance(eye, car));
-        hiddenFrames += Testing::WhatHides(car, eye).has_value();
+        hiddenFrames += Testing::WhatHides(game.Object("Car"), eye).has_value();
         return HasFinished();
     };
     ASSERT_TRUE(game.RunUntil(watchTheView, 120));
     const float finishTime = RaceTime();
+    // Against the wall beside the finish, the orbit looks down from above.
+    Testing::TurnWatch turns;
     for (int frame = 0; frame < RoundToInt(3.0f / Testing::Harness::FrameSeconds); ++frame) {
         game.Step();
         watchTheView();
+        turns.See(game.Find<Camera>().Object().Rotation(), Testing::Harness::FrameSeconds);
     }
 
     fmt::print("The throttle alone takes {:.2f} s\n", finishTime);
@@ -207,8 +249,44 @@ TEST_P(FirstLevel, IsFinishedByTheThrottleAloneAndTeachesOnTheWay) {
     EXPECT_EQ(popUps, 3);
     EXPECT_GT(nearestView, 6.0f);
     EXPECT_EQ(hiddenFrames, 0);
+    EXPECT_LT(turns.Fastest(), 180.0f);
+}
+
+TEST_P(FirstLevel, KeepsTheCarInViewAfterARespawnPastTheFinish) {
+    game.Hold(Control::Up);
+    ASSERT_TRUE(game.RunUntil([&] { return HasFinished(); }, 120));
+    game.RunFor(0.2f);
+    game.Press(Control::R);
+    // The last checkpoint was passed grinding along a wall that leans over the road: the orbit goes round
+    // the car on that side too, for a full turn.
+    int hiddenFrames = 0;
+    for (int frame = 0; frame < RoundToInt(26.0f / Testing::Harness::FrameSeconds); ++frame) {
+        game.Step();
+        hiddenFrames +=
+            Testing::WhatHides(game.Object("Car"), game.Find<Camera>().Object().Position()).has_value();
+    }
+    EXPECT_EQ(Respawns(), 1);
+    EXPECT_EQ(hiddenFrames, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FirstLevel, testing::Values("Level1"), TestName);
+
+class SecondLevel : public Level {};
+
+TEST_P(SecondLevel, IsFinishedWithTheFirstLevelsHabitsOfNeverBraking) {
+    Driver driver(Driver::Braking::Never);
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            if (!race) return true;
+            driver.Drive();
+            return HasFinished();
+        },
+        120));
+    ASSERT_TRUE(race) << "an obstacle was hit";
+    EXPECT_TRUE(HasFinished());
+    EXPECT_LE(Respawns(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, SecondLevel, testing::Values("Level2"), TestName);
 
 }  // namespace

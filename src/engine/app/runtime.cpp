@@ -37,10 +37,12 @@ void RegisterEngine(TypeRegistry& types) {
     RegisterUi(types);
 }
 
-/// The cameras' question of the physics.
+/// The cameras' question of the physics. Triggers count: a hazard or the land lets the car in, but the eye
+/// cannot see through it. So do the backs of faces, since a panel may turn its back to the target.
 std::optional<SolidTouch> SweepAgainstColliders(const Vec3& origin, float radius, const Vec3& direction,
                                                 float length, LayerMask layers) {
-    const auto hit = Physics::SphereCast(origin, radius, direction, length, layers, Triggers::Ignore);
+    const auto hit =
+        Physics::SphereCast(origin, radius, direction, length, layers, Triggers::Hit, Faces::Both);
     if (!hit) return {};
     return SolidTouch{hit->point, hit->distance};
 }

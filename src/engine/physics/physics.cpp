@@ -46,13 +46,14 @@ Physics::Physics() : simulation_(std::make_unique<Simulation>()) {}
 Physics::~Physics() = default;
 
 std::optional<CastHit> Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction,
-                                           float maxDistance, LayerMask layers, Triggers triggers) {
+                                           float maxDistance, LayerMask layers, Triggers triggers,
+                                           Faces faces) {
     const Vec3 heading = IsInWorld(direction) ? Normalized(direction) : Vec3();
     const bool isSound = IsInWorld(origin) && radius >= 0.0f && radius <= WorldReach && maxDistance >= 0.0f;
     if (!isSound || heading == Vec3()) return {};
 
     Simulation& simulation = *Current().simulation_;
-    SphereSweep sweep(origin, radius, heading, std::min(maxDistance, WorldReach));
+    SphereSweep sweep(origin, radius, heading, std::min(maxDistance, WorldReach), faces);
     simulation.index.Find(sweep.Region(), simulation.castSolids);
     for (const Solid* solid : simulation.castSolids) {
         const Collider& collider = *solid->collider;

@@ -25,17 +25,22 @@ struct CastHit {
 /// Whether a cast sees trigger colliders.
 enum class Triggers { Ignore, Hit };
 
+/// Which sides of a collider's faces a cast meets.
+enum class Faces { Front, Both };
+
 /// Moves the bodies, reports what they touch and answers casts.
 class Physics : public Module<Physics> {
 public:
     /// In m/s².
     static constexpr Vec3 Gravity() { return {0.0f, -9.81f, 0.0f}; }
 
-    /// A cast hits surfaces from the front only, and so never a collider that it starts inside of.
+    /// A cast hits surfaces from the front only, and so never a collider that it starts inside of, unless it
+    /// is to meet both `faces`: then a panel seen from behind counts too, and the normal faces the cast.
     /// `direction` may have any length but zero.
     static std::optional<CastHit> SphereCast(const Vec3& origin, float radius, const Vec3& direction,
                                              float maxDistance, LayerMask layers = {},
-                                             Triggers triggers = Triggers::Ignore);
+                                             Triggers triggers = Triggers::Ignore,
+                                             Faces faces = Faces::Front);
 
     static std::optional<CastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                           LayerMask layers = {}, Triggers triggers = Triggers::Ignore) {

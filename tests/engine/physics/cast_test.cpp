@@ -60,6 +60,21 @@ TEST_F(Casts, SkipWhatTheyStartInTriggersAndOtherLayers) {
     EXPECT_EQ(Physics::SphereCast({0, 2.75f, 0}, 0.5f, Down, 10).value().distance, 2.25f);
 }
 
+TEST_F(Casts, MeetTheBacksOfFacesOnlyWhenAsked) {
+    Sheet({}, 10, 1);
+    for (const float radius : {0.0f, 0.5f}) {
+        EXPECT_FALSE(Physics::SphereCast({0, -3, 0}, radius, Axis::Up, 10));
+        const CastHit hit =
+            Physics::SphereCast({0, -3, 0}, radius, Axis::Up, 10, {}, Triggers::Ignore, Faces::Both).value();
+        EXPECT_FLOAT_EQ(hit.distance, 3 - radius);
+        EXPECT_EQ(hit.normal, Down);
+        EXPECT_FLOAT_EQ(Physics::SphereCast({0, 3, 0}, radius, Down, 10, {}, Triggers::Ignore, Faces::Both)
+                            .value()
+                            .distance,
+                        3 - radius);
+    }
+}
+
 TEST_F(Casts, FollowSceneryThatChangesAlsoInTheEditor) {
     for (const WorldMode mode : {WorldMode::Playing, WorldMode::Editing}) {
         game.settings.mode = mode;

@@ -26,6 +26,17 @@ protected:
                              face - 0.5f, -side - 0.5f));
     }
 
+    /// In how many frames of that long something hides the car from the shown camera.
+    int HiddenFrames(float seconds) {
+        int hidden = 0;
+        for (int frame = 0; frame < RoundToInt(seconds / Testing::Harness::FrameSeconds); ++frame) {
+            game.Step();
+            hidden +=
+                Testing::WhatHides(game.Object("Car"), game.Find<Camera>().Object().Position()).has_value();
+        }
+        return hidden;
+    }
+
     /// Runs that long, and fails at the first frame in which a solid stands between the shown camera
     /// and the car, or comes nearer the eye than the near plane reaches.
     Watch RunWatching(float seconds) {
@@ -36,7 +47,7 @@ protected:
             const Vec3 eye = game.Find<Camera>().Object().Position();
             const Vec3 car = game.Object("Car").DrawnPose().position;
             const float distance = glm::distance(eye, car);
-            const auto blocked = Testing::WhatHides(car, eye);
+            const auto blocked = Testing::WhatHides(game.Object("Car"), eye);
             EXPECT_FALSE(blocked) << "at " << frame << " frames the view is blocked by "
                                   << blocked->collider->Object().name << ", " << blocked->distance
                                   << " m from the car";
@@ -84,6 +95,61 @@ TEST_F(RaceCamera, TheFinishOrbitSeesOverAWallBesideTheCarAndComesBack) {
     EXPECT_GT(orbit.highest, 6.0f) << "the camera climbed over the wall";
     EXPECT_GT(orbit.farthest, 8.5f);
     EXPECT_LT(orbit.largestStep, 0.5f);  // Coming in only when the way is already shut takes 2 m at once.
+}
+
+TEST_F(RaceCamera, TheChaseSeesPastWhatTheEyeCannotSeeThroughBehindTheCar) {
+    game.WriteAsset("levels/Plain/route.json",
+                    R"({"type": "Route", "start": [0, 0, -100], "pieces": [{"length": 200}]})");
+    // Roofs are given by their height above the car's origin, which rests 0.79 m above the plain.
+    const auto roof = [](float height) {
+        return fmt::format(R"(, {{"name": "Roof", "position": [0, {}, -6], "components": {{
+            "BoxCollider": {{"size": [10, 1, 20]}}}}}})",
+                           0.79f + height + 0.5f);
+    };
+    const auto panel = [](int pitch) {
+        return fmt::format(
+            R"(, {{"name": "Panel", "position": [0, 2, -4.5], "rotation": [{}, 0, 0], "components": {{
+            "MeshCollider": {{"mesh": {{"type": "PlaneMesh", "size": [10, 6]}}}}}}}})",
+            pitch);
+    };
+    const struct {
+        std::string_view what;
+        std::string objects;
+    } cases[] = {
+        {"a hazard 1.5 m behind", R"(, {"name": "Column", "template": "templates/track/Column.json",
+            "components": {"RoutePlacement": {"route": "levels/Plain/route.json", "at": "start+95.5"}}})"},
+        {"a roof 1.2 m above", roof(1.2f)},
+        {"a roof 1.5 m above", roof(1.5f)},
+        {"a roof 2 m above", roof(2.0f)},
+        {"a panel facing the car", panel(90)},
+        {"a panel facing away", panel(-90)},
+        {"a hill of the land",
+         R"(, {"name": "Hill", "layer": "Ground", "position": [0, 2.5, -5.5], "components": {
+            "BoxCollider": {"isTrigger": true, "size": [10, 5, 2]}, "DeathZone": {}}})"},
+    };
+    for (const auto& [what, objects] : cases) {
+        LoadRace(objects);
+        ASSERT_TRUE(RunUntilState(GameState::Racing)) << what;
+        EXPECT_EQ(HiddenFrames(3), 0) << what;
+        EXPECT_EQ(State(), GameState::Racing) << what;
+    }
+}
+
+TEST_F(RaceCamera, TheFinishOrbitAgainstAWallTurnsWithoutSpinning) {
+    LoadRace(Gate("FinishLine", 40) + R"(,
+        {"name": "Wall", "position": [0, 2.5, 46.5], "components": {"BoxCollider": {"size": [40, 5, 1]}}})");
+    ASSERT_TRUE(RunUntilState(GameState::Racing));
+    game.Hold(Control::Up);
+    ASSERT_TRUE(RunUntilState(GameState::Finished));
+
+    Testing::TurnWatch turns;
+    for (int frame = 0; frame < RoundToInt(5.0f / Testing::Harness::FrameSeconds); ++frame) {
+        game.Step();
+        const SceneObject& eye = game.Find<Camera>().Object();
+        EXPECT_FALSE(Testing::WhatHides(game.Object("Car"), eye.Position())) << "at " << frame << " frames";
+        turns.See(eye.Rotation(), Testing::Harness::FrameSeconds);
+    }
+    EXPECT_LT(turns.Fastest(), 180.0f);
 }
 
 }  // namespace

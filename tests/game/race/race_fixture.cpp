@@ -18,7 +18,7 @@ void RaceTest::LoadRace(std::string_view objects, std::string_view overrides) {
 }
 
 std::string RaceTest::Gate(std::string_view component, float distance, std::string_view fields) {
-    return fmt::format(R"(, {{"name": "{0}Gate", "position": [0, 0, {1}], "components": {{
+    return fmt::format(R"(, {{"name": "{0}Gate", "layer": "Trigger", "position": [0, 0, {1}], "components": {{
         "BoxCollider": {{"isTrigger": true, "size": [200, 20, 2]}}, "{0}": {{{2}}}}}}})",
                        component, distance, fields);
 }

@@ -13,7 +13,8 @@ protected:
     /// `objects` join the scene; `overrides` go into the race template.
     void LoadRace(std::string_view objects = {}, std::string_view overrides = {});
 
-    /// A trigger with that component across the plain, `distance` metres from the start.
+    /// A trigger with that component across the plain, `distance` metres from the start, on the layer of
+    /// volumes that the eye does not see.
     static std::string Gate(std::string_view component, float distance, std::string_view fields = {});
 
     static GameState State() { return GameManager::Instance()->CurrentState(); }

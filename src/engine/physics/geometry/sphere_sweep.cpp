@@ -27,6 +27,15 @@ Bounds SphereSweep::Region() const {
 }
 
 void SphereSweep::TryTriangle(const Triangle& triangle, Collider& collider) {
+    if (faces_ == Faces::Both && triangle.HeightOf(origin_) < 0.0f) {
+        TryFront({{triangle.corners[0], triangle.corners[2], triangle.corners[1]}, -triangle.normal},
+                 collider);
+    } else {
+        TryFront(triangle, collider);
+    }
+}
+
+void SphereSweep::TryFront(const Triangle& triangle, Collider& collider) {
     const float gap = triangle.HeightOf(origin_) - radius_;
     const float closing = -glm::dot(triangle.normal, direction_);
     if (gap < 0.0f || closing <= 0.0f || gap > limit_ * closing) return;

@@ -15,8 +15,9 @@ namespace Engine {
 class SphereSweep {
 public:
     /// `direction` is of unit length. A radius of 0 makes a ray.
-    SphereSweep(const Vec3& origin, float radius, const Vec3& direction, float length)
-        : origin_(origin), radius_(radius), direction_(direction), limit_(length) {}
+    SphereSweep(const Vec3& origin, float radius, const Vec3& direction, float length,
+                Faces faces = Faces::Front)
+        : origin_(origin), radius_(radius), direction_(direction), limit_(length), faces_(faces) {}
 
     /// Holds all that it could still hit.
     Bounds Region() const;
@@ -27,6 +28,7 @@ public:
     const std::optional<CastHit>& Hit() const { return hit_; }
 
 private:
+    void TryFront(const Triangle& triangle, Collider& collider);
     void TryEdge(const Vec3& from, const Vec3& to, Collider& collider);
     void KeepOnCurve(float distance, const Vec3& nearest, Collider& collider);
     void Keep(float distance, const Vec3& normal, Collider& collider);
@@ -35,6 +37,7 @@ private:
     float radius_;
     Vec3 direction_;
     float limit_;  ///< The distance that a hit must not exceed to be the first.
+    Faces faces_;
     std::optional<CastHit> hit_;
 };
 

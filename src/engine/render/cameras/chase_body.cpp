@@ -43,9 +43,7 @@ void ChaseBody::Cut(const Pose& target) {
 }
 
 CameraBody::Placement ChaseBody::Follow(const Pose& target, float seconds) {
-    if (IsTeleport(target.position, seconds)) {
-        Cut(target);
-    } else if (seconds > 0.0f) {
+    if (seconds > 0.0f) {
         const Vec3 velocity = (target.position - motion_.position) / seconds;
         motion_.position = target.position;
         motion_.speed = Blend(motion_.speed, glm::length(velocity), CatchUp(speedDamping, seconds));
@@ -58,12 +56,6 @@ CameraBody::Placement ChaseBody::Follow(const Pose& target, float seconds) {
     const float pace = Clamp01(motion_.speed / fullSpeed);
     return {way * (followOffset - Axis::Forward * pullBack * pace) + lag, way * aimOffset + lag,
             widening * pace};
-}
-
-bool ChaseBody::IsTeleport(const Vec3& position, float seconds) const {
-    constexpr float Slack = 2.0f;             // Metres.
-    constexpr float SpeedInReserve = 130.0f;  // A target may be set going at full speed.
-    return !(glm::distance(position, motion_.position) <= Slack + (motion_.speed + SpeedInReserve) * seconds);
 }
 
 void ChaseBody::Steer(const Quat& attitude, const Vec3& velocity, float seconds) {

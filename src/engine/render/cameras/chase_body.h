@@ -39,7 +39,6 @@ private:
         float heightLag = 0.0f;  ///< Metres by which the camera has yet to follow a bump.
     };
 
-    bool IsTeleport(const Vec3& position, float seconds) const;
     void Steer(const Quat& attitude, const Vec3& velocity, float seconds);
     void AbsorbBumps(float climbRate, float seconds);
 

@@ -59,14 +59,15 @@ Vec3 LineOfSight::Clear(const Vec3& pivot, const Vec3& wanted, float seconds) {
         wayAhead = armAhead == arm ? way : WayTo(pivot, swungArmAhead);
     }
 
-    // A way that is shut close to the target lifts the camera to look down over what shuts it: all the
-    // way once two thirds of it are shut.
-    const float rise = Clamp01(1.5f * (1.0f - std::min(way.share, wayAhead.share)));
-    risen_ = Eased(risen_, rise, rise > risen_, seconds);
+    // A way that is shut close to the target lifts the camera to look down over what shuts it, or lowers
+    // it to look along under a roof: all the way once two thirds of it are shut.
+    const Way& shutNow = way.share < wayAhead.share ? way : wayAhead;
+    const float rise = Clamp01(1.5f * (1.0f - shutNow.share)) * (shutNow.isRoofed ? -1.0f : 1.0f);
+    risen_ = Eased(risen_, rise, std::abs(rise) > std::abs(risen_), seconds);
     const Vec3 lifted = Lifted(swungArm);
     const Vec3 liftedAhead = Lifted(swungArmAhead);
-    const float clear = lifted == swungArm ? way.share : WayTo(pivot, lifted).share;
-    const float clearAhead = liftedAhead == swungArmAhead ? wayAhead.share : WayTo(pivot, liftedAhead).share;
+    const float clear = lifted == swungArm ? way.share : LiftedShare(pivot, lifted);
+    const float clearAhead = liftedAhead == swungArmAhead ? wayAhead.share : LiftedShare(pivot, liftedAhead);
 
     const float goal = std::min(clear, clearAhead);
     share_ = std::min(Eased(share_, goal, goal < share_, seconds), clear);
@@ -90,15 +91,43 @@ float LineOfSight::Eased(float value, float goal, bool isComingIn, float seconds
     return Blend(value, goal, CatchUp(isComingIn ? inDamping : outDamping, seconds));
 }
 
-/// `arm`, swung up by the share `risen_` of the way to `steepest`.
+/// `arm`, swung up by the share `risen_` of the way to `steepest`, or down by the share `-risen_` of the way
+/// to the level.
 Vec3 LineOfSight::Lifted(const Vec3& arm) const {
     const Vec3 level{arm.x, 0.0f, arm.z};
     const float across = glm::length(level);
-    if (risen_ <= 0.0f || across < 1e-3f) return arm;
+    if (risen_ == 0.0f || across < 1e-3f) return arm;
     const float elevation = std::atan2(arm.y, across) * DegreesPerRadian;
-    if (elevation >= steepest) return arm;
-    const float raised = Blend(elevation, steepest, risen_) / DegreesPerRadian;
+    const float goal = risen_ > 0.0f ? steepest : 0.0f;
+    if (risen_ > 0.0f ? elevation >= goal : elevation <= goal) return arm;
+    const float raised = Blend(elevation, goal, std::abs(risen_)) / DegreesPerRadian;
     return (level / across * std::cos(raised) + Axis::Up * std::sin(raised)) * glm::length(arm);
+}
+
+/// How much of the way to the lifted `arm` keeps `margin` from every solid: along it, or else all of it if
+/// the camera can climb straight up and then cross over, as it can beside a wall that the way grazes.
+float LineOfSight::LiftedShare(const Vec3& pivot, const Vec3& arm) const {
+    const float along = WayTo(pivot, arm).share;
+    if (along >= Open || arm.y <= 0.0f) return along;
+    const Vec3 climb = Axis::Up * arm.y;
+    const bool isOpenOver =
+        WayTo(pivot, climb).share >= Open && WayTo(pivot + climb, arm - climb).share >= Open;
+    return isOpenOver ? 1.0f : along;
+}
+
+Vec3 LineOfSight::PivotAbove(const Pose& target) const {
+    const auto roof = Solids::Sweep(target.position, margin, Axis::Up, lift, solidLayers);
+    Vec3 pivot = target.position + Axis::Up * (roof ? std::max(0.0f, roof->distance - Skin) : lift);
+    // A wall that the target leans on, or that leans over it, grazes every way along it. A camera that
+    // swings gets round that; one that circles of its own accord cannot, so its pivot stands off by what it
+    // lacks of `margin`, towards the target's other side.
+    if (widestSwing > 0.0f) return pivot;
+    const Vec3 across = Normalized(ProjectOnPlane(target.rotation * Axis::Right, Axis::Up));
+    for (const float side : {1.0f, -1.0f}) {
+        if (const auto wall = Solids::Sweep(pivot, margin, across * side, margin, solidLayers))
+            pivot -= across * side * (margin - wall->distance);
+    }
+    return pivot;
 }
 
 /// How much of `arm`, from `pivot`, keeps `margin` from every solid, and from which side what shuts it comes.
@@ -114,7 +143,9 @@ LineOfSight::Way LineOfSight::WayTo(const Vec3& pivot, const Vec3& arm) const {
     const float ahead = glm::dot(towardsTouch, direction);
     const float right = glm::dot(towardsTouch, glm::cross(Axis::Up, direction));
     const bool isGrazed = ahead < GrazingCosine * margin && std::abs(right) > 1e-3f;
-    return {Clamp01((touch->distance - Skin) / length), isGrazed ? std::copysign(1.0f, right) : 0.0f};
+    const bool isRoofed = glm::dot(towardsTouch, Axis::Up) > GrazingCosine * margin;
+    return {Clamp01((touch->distance - Skin) / length), isGrazed ? std::copysign(1.0f, right) : 0.0f,
+            isRoofed};
 }
 
 /// The way from the target to the camera `foresight` seconds on, if it keeps turning and stretching as it

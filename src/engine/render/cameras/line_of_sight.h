@@ -10,12 +10,17 @@ namespace Engine {
 /// Keeps solids from standing between the VirtualCamera beside it and what that camera follows. Where its
 /// way to the target is shut, the camera first swings round the target to the nearest open way, if one is
 /// near enough; failing that it climbs the more the nearer the target the way is shut, to look down over
-/// what shuts it, and comes in along the way in front of whatever still stands between. It goes back as
-/// the way clears. It looks ahead along its own motion and starts to move before a solid reaches the line,
-/// so that it does not snap.
+/// what shuts it, or under a roof comes down to look along below it, and comes in along the way in front
+/// of whatever still stands between. It goes back as the way clears. It looks ahead along its own motion
+/// and starts to move before a solid reaches the line, so that it does not snap.
 class LineOfSight : public Component {
 public:
     static void Describe(Type<LineOfSight>& type);
+
+    /// The point from which the way to the camera is kept clear: `lift` above `target`, or lower where a
+    /// roof leaves no room for `margin` above that; and, for a camera that does not swing, `margin` from a
+    /// wall beside the target.
+    Vec3 PivotAbove(const Pose& target) const;
 
     /// Where the camera may stand, no farther from `pivot` than `wanted` is. `pivot` is a point of the
     /// target, `wanted` where the camera's body would put it.
@@ -42,17 +47,19 @@ private:
         float share = 1.0f;  ///< Of the way, that keeps `margin` from every solid.
         /// 1 if a solid grazes the way from its right, seen from above; -1 from its left; 0 if none does.
         float grazedSide = 0.0f;
+        bool isRoofed = false;  ///< Whether what shuts it hangs above the way, to be looked under.
     };
 
     Way WayTo(const Vec3& pivot, const Vec3& arm) const;
     float OpenSwing(const Vec3& pivot, const Vec3& arm, float side) const;
     Vec3 Lifted(const Vec3& arm) const;
+    float LiftedShare(const Vec3& pivot, const Vec3& arm) const;
     float Eased(float value, float goal, bool isComingIn, float seconds) const;
     Vec3 Foreseen(const Vec3& arm, float seconds) const;
 
     float share_ = 1.0f;           ///< Of the way to where the camera is wanted, once swung and lifted.
     float swung_ = 0.0f;           ///< Degrees round the target, to the right seen from above.
-    float risen_ = 0.0f;           ///< 0 to 1, of the climb to `steepest`.
+    float risen_ = 0.0f;           ///< 0 to 1, of the climb to `steepest`; 0 to -1, of the way down to level.
     std::optional<Vec3> lastArm_;  ///< From the pivot to where the camera was wanted.
 };
 

@@ -16,9 +16,13 @@ public:
     /// live.
     float horizontalAxisValue = 0.0f;
     Vec3 followOffset{0.0f, 3.0f, -8.0f};  ///< Where the camera is at an axis value of 0.
+    /// Degrees a second at most that the camera goes round, however fast the axis value moves, so that a
+    /// view from above turns rather than spins.
+    float fastestTurn = 180.0f;
 
 private:
     float heading_ = 0.0f;
+    float turned_ = 0.0f;  ///< Degrees round the circle where the camera is, on its way to the axis value.
 };
 
 }  // namespace Engine

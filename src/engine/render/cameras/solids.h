@@ -15,8 +15,9 @@ struct SolidTouch {
     float distance;  ///< How far the ball's centre had come, in metres.
 };
 
-/// What the cameras know of the solid world. They cannot see the physics, which lies beside them in the
-/// layers, so whoever holds both hands in the way to ask; without one, nothing stands in a camera's way.
+/// What the cameras know of the world that they cannot see through: every collider on the layers asked,
+/// triggers too, met from either side. They cannot see the physics, which lies beside them in the layers,
+/// so whoever holds both hands in the way to ask; without one, nothing stands in a camera's way.
 class Solids : public Module<Solids> {
 public:
     /// Sweeps a ball of `radius` metres from `origin` along the unit `direction`, over at most `length`,

@@ -6,6 +6,18 @@
 #include "engine/scene/game_time.h"
 
 namespace Engine {
+namespace {
+
+/// The up of a view along `look`: the world's; but for a view from nearly straight above, where that says
+/// little, leaning the way that the camera's body looks from `offset`, so that the view does not spin as
+/// the camera passes over its target.
+Vec3 ViewUp(const Vec3& look, const Vec3& offset) {
+    constexpr float Steep = 0.71f;  // The sine of 45 degrees down, from which the lean grows.
+    const Vec3 ahead = Normalized(ProjectOnPlane(-offset, Axis::Up));
+    return Axis::Up + ahead * (4.0f * glm::smoothstep(Steep, 1.0f, -Normalized(look).y));
+}
+
+}  // namespace
 
 void VirtualCamera::Describe(Type<VirtualCamera>& type) {
     type.Field("priority", &VirtualCamera::priority).Tooltip("The highest is the one shown.");
@@ -29,6 +41,12 @@ Framing VirtualCamera::Advance(float seconds) {
     return framing;
 }
 
+bool VirtualCamera::IsJump(const Vec3& position, float seconds) const {
+    constexpr float Slack = 2.0f;            // Metres.
+    constexpr float FastestTarget = 130.0f;  // Metres a second: more than any car goes, boosted or falling.
+    return !(glm::distance(position, followedAt_) <= Slack + FastestTarget * seconds);
+}
+
 Framing VirtualCamera::Compose(float seconds) {
     const Ref<CameraBody> body = Object().Get<CameraBody>();
     if (!body || !body->IsRunning() || !follow) {
@@ -40,12 +58,13 @@ Framing VirtualCamera::Compose(float seconds) {
 
     const Pose target = follow->DrawnPose();
     const Ref<LineOfSight> sight = Object().Get<LineOfSight>();
-    if (follow != followed_ || Time::Frame() > followedInFrame_ + 1) {
+    if (follow != followed_ || Time::Frame() > followedInFrame_ + 1 || IsJump(target.position, seconds)) {
         body->Cut(target);
         if (sight) sight->Cut();
     }
     followed_ = follow;
     followedInFrame_ = Time::Frame();
+    followedAt_ = target.position;
 
     const CameraBody::Placement placement = body->Follow(target, seconds);
     Vec3 position = target.position + placement.offset;
@@ -53,7 +72,7 @@ Framing VirtualCamera::Compose(float seconds) {
     if (sight && sight->IsRunning()) {
         // Moved off its way, the camera looks nearer the target too, and the more so the farther it went,
         // so that the target stays in the middle of the view.
-        const Vec3 pivot = target.position + Axis::Up * sight->lift;
+        const Vec3 pivot = sight->PivotAbove(target);
         const Vec3 clear = sight->Clear(pivot, position, seconds);
         const float kept =
             Clamp01(1.0f - glm::distance(clear, position) / std::max(glm::distance(position, pivot), 1e-3f));
@@ -61,7 +80,8 @@ Framing VirtualCamera::Compose(float seconds) {
         position = clear;
     }
     const Vec3 aim = (lookAt ? lookAt->DrawnPose() : target).position + aimOffset;
-    const Framing framing{position, LookRotation(aim - position), fieldOfView + placement.widening};
+    const Framing framing{position, LookRotation(aim - position, ViewUp(aim - position, placement.offset)),
+                          fieldOfView + placement.widening};
     Object().SetPositionAndRotation(framing.position, framing.rotation);
     return framing;
 }

@@ -6,7 +6,8 @@
 namespace Engine {
 
 /// A point of view for the CameraDirector to show. A ChaseBody or OrbitalBody beside it moves it;
-/// without one it stays where its object is put.
+/// without one it stays where its object is put. When what it follows is put somewhere else, as a
+/// respawn does, the body and the LineOfSight start afresh there.
 class VirtualCamera : public Staged<VirtualCamera> {
 public:
     static void Describe(Type<VirtualCamera>& type);
@@ -24,9 +25,12 @@ public:
 
 private:
     Framing Compose(float seconds);
+    /// Whether what it follows was put at `position` rather than went there since the last frame.
+    bool IsJump(const Vec3& position, float seconds) const;
 
     Ref<SceneObject> followed_;
     std::uint64_t followedInFrame_ = 0;
+    Vec3 followedAt_;
 };
 
 }  // namespace Engine
