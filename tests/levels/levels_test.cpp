@@ -258,15 +258,18 @@ TEST_P(FirstLevel, KeepsTheCarInViewAfterARespawnPastTheFinish) {
     game.RunFor(0.2f);
     game.Press(Control::R);
     // The last checkpoint was passed grinding along a wall that leans over the road: the orbit goes round
-    // the car on that side too, for a full turn.
+    // the car on that side too, for a full turn, and shows all of it from far enough.
     int hiddenFrames = 0;
+    int cutFrames = 0;
+    const Camera& camera = game.Find<Camera>();
     for (int frame = 0; frame < RoundToInt(26.0f / Testing::Harness::FrameSeconds); ++frame) {
         game.Step();
-        hiddenFrames +=
-            Testing::WhatHides(game.Object("Car"), game.Find<Camera>().Object().Position()).has_value();
+        hiddenFrames += Testing::WhatHides(game.Object("Car"), camera.Object().Position()).has_value();
+        cutFrames += !Testing::ShowsWhole(camera, game.Object("Car"));
     }
     EXPECT_EQ(Respawns(), 1);
     EXPECT_EQ(hiddenFrames, 0);
+    EXPECT_EQ(cutFrames, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FirstLevel, testing::Values("Level1"), TestName);

@@ -5,11 +5,15 @@
 
 #include "engine/physics/colliders/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/race/track/death_zone.h"
 #include "game/race/track/obstacle_collision.h"
 
 namespace Testing {
+
+/// The corners of the car's drawn body, in metres from its origin in its own space.
+inline constexpr Engine::Vec3 BodyFrom{-1.04f, -0.63f, -2.23f}, BodyTo{1.04f, 0.54f, 2.3f};
 
 /// Whether the eye sees `collider`: solids and the triggers that stand for something drawn, a hazard or
 /// the land, which are triggers to the car only. Gates, pickups and other volumes are not drawn.
@@ -49,8 +53,6 @@ inline std::optional<Engine::CastHit> WhatHides(const Engine::SceneObject& car, 
     // In the car's own space: the middle of its roof, its nose, its tail and the tops of its flanks.
     constexpr std::array<Engine::Vec3, 5> Body{
         {{0, 0.45f, -0.3f}, {0, 0.1f, 2.2f}, {0, 0.1f, -2.15f}, {-1.0f, 0.1f, 0}, {1.0f, 0.1f, 0}}};
-    // The drawn body, from the car's origin.
-    constexpr Engine::Vec3 BodyFrom{-1.04f, -0.63f, -2.23f}, BodyTo{1.04f, 0.54f, 2.3f};
     const Engine::Pose pose = car.DrawnPose();
     const Engine::Vec3 eyeInCar = glm::inverse(pose.rotation) * (eye - pose.position);
     if (glm::all(glm::greaterThan(eyeInCar, BodyFrom - WholeBodyReach)) &&
@@ -71,6 +73,25 @@ inline std::optional<Engine::CastHit> WhatHides(const Engine::SceneObject& car, 
         }
     }
     return {};
+}
+
+/// Whether `camera` shows the whole of `car`: every corner of its drawn body in front of the eye and inside
+/// the picture, a tenth of the picture's half-width and half-height in from its edges, on a 16:9 screen.
+inline bool ShowsWhole(const Engine::Camera& camera, const Engine::SceneObject& car) {
+    constexpr float Aspect = 16.0f / 9.0f;
+    constexpr float Inside = 0.9f;  // Of the half-picture, from the middle.
+    const float high = std::tan(glm::radians(camera.fieldOfView) / 2.0f) * Inside;
+    const Engine::Pose& eye = camera.Object().WorldPose();
+    const Engine::Pose body = car.DrawnPose();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Engine::Vec3 point{corner & 1 ? BodyTo.x : BodyFrom.x, corner & 2 ? BodyTo.y : BodyFrom.y,
+                                 corner & 4 ? BodyTo.z : BodyFrom.z};
+        const Engine::Vec3 seen =
+            glm::inverse(eye.rotation) * (body.position + body.rotation * point - eye.position);
+        if (seen.z <= 0.0f || std::abs(seen.y) > high * seen.z || std::abs(seen.x) > high * Aspect * seen.z)
+            return false;
+    }
+    return true;
 }
 
 /// The fastest that a view turns about the vertical, seen frame by frame: a view from above that turns
