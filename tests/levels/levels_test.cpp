@@ -262,14 +262,18 @@ TEST_P(FirstLevel, KeepsTheCarInViewAfterARespawnPastTheFinish) {
     int hiddenFrames = 0;
     int cutFrames = 0;
     const Camera& camera = game.Find<Camera>();
+    game.Step();  // The respawn: the orbit starts afresh on the car where it is put.
+    Testing::TurnWatch turns;
     for (int frame = 0; frame < RoundToInt(26.0f / Testing::Harness::FrameSeconds); ++frame) {
         game.Step();
         hiddenFrames += Testing::WhatHides(game.Object("Car"), camera.Object().Position()).has_value();
         cutFrames += !Testing::ShowsWhole(camera, game.Object("Car"));
+        turns.See(camera.Object().Rotation(), Testing::Harness::FrameSeconds);
     }
     EXPECT_EQ(Respawns(), 1);
     EXPECT_EQ(hiddenFrames, 0);
     EXPECT_EQ(cutFrames, 0);
+    EXPECT_LT(turns.Fastest(), 180.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FirstLevel, testing::Values("Level1"), TestName);

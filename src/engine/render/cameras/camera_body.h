@@ -20,7 +20,6 @@ public:
     /// `seconds` of game time have passed, which may be none.
     virtual Placement Follow(const Pose& target, float seconds) = 0;
 
-protected:
     /// Degrees to the right of the z axis, seen from above.
     static float HeadingOf(const Vec3& direction) {
         return std::atan2(direction.x, direction.z) * DegreesPerRadian;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/cameras/camera_body.h"
 #include "engine/render/cameras/catch_up.h"
 #include "engine/render/cameras/solids.h"
 
@@ -16,6 +17,10 @@ constexpr float Open = 0.98f;
 
 /// How many swings are tried, evenly spaced up to the widest.
 constexpr int SwingSteps = 3;
+
+/// Degrees a second at which a held camera goes back round the open side: slower than a finish orbit's
+/// sweep, so that the view turns rather than spins.
+constexpr float HeldReturn = 90.0f;
 
 }  // namespace
 
@@ -37,6 +42,11 @@ void LineOfSight::Describe(Type<LineOfSight>& type) {
         .Range(0.0f, 89.0f)
         .Tooltip(
             "Degrees above the level to which the camera climbs when the way is shut close to the target.");
+    type.Field("nearest", &LineOfSight::nearest)
+        .Range(0.0f, 20.0f)
+        .Tooltip(
+            "Metres of open way below which a camera that does not swing looks from another point of its "
+            "circle rather than come in; 0 to always come in.");
     type.Field("inDamping", &LineOfSight::inDamping).Range(0.0f, 2.0f);
     type.Field("outDamping", &LineOfSight::outDamping).Range(0.0f, 2.0f);
     type.Field("solidLayers", &LineOfSight::solidLayers);
@@ -50,8 +60,12 @@ Vec3 LineOfSight::Clear(const Vec3& pivot, const Vec3& wanted, float seconds) {
 
     // A solid that grazes the way, now or as foreseen, swings the camera round the target away from it.
     const Way& shut = way.share < Open ? way : wayAhead;
-    const float swing = shut.share < Open ? OpenSwing(pivot, arm, -shut.grazedSide) : 0.0f;
-    swung_ = Eased(swung_, swing, std::abs(swing) > std::abs(swung_), seconds);
+    if (nearest > 0.0f) {
+        swung_ = HeldSwing(pivot, arm, seconds);
+    } else {
+        const float swing = shut.share < Open ? OpenSwing(pivot, arm, -shut.grazedSide) : 0.0f;
+        swung_ = Eased(swung_, swing, std::abs(swing) > std::abs(swung_), seconds);
+    }
     const Vec3 swungArm = AngleAxis(swung_, Axis::Up) * arm;
     const Vec3 swungArmAhead = AngleAxis(swung_, Axis::Up) * armAhead;
     if (swung_ != 0.0f) {
@@ -83,6 +97,52 @@ float LineOfSight::OpenSwing(const Vec3& pivot, const Vec3& arm, float side) con
         if (WayTo(pivot, AngleAxis(degrees, Axis::Up) * arm).share >= Open) return degrees;
     }
     return 0.0f;
+}
+
+/// Degrees round `pivot` from `arm` to where a camera that does not swing looks from. While the way along
+/// `arm` is open to `nearest`, none; once it is shut, the camera holds at the heading it last had, then goes
+/// back against the way its body circles, at `HeldReturn`, for as long as the way there stays open, until it
+/// meets its body coming out of the shut side.
+float LineOfSight::HeldSwing(const Vec3& pivot, const Vec3& arm, float seconds) {
+    const float heading = CameraBody::HeadingOf(arm);
+    if (lastArm_) {
+        const float turn = std::remainder(heading - CameraBody::HeadingOf(*lastArm_), 360.0f);
+        if (std::abs(turn) > 1e-3f) circling_ = std::copysign(1.0f, turn);
+    }
+    const bool isOpen = IsNearOpen(pivot, arm, heading);
+    if (!held_ && isOpen) return 0.0f;
+    // Just put on a shut side, the camera starts from the nearest open heading; else from the last it had.
+    if (!held_) held_ = lastArm_ ? CameraBody::HeadingOf(*lastArm_) : NearestOpen(pivot, arm, heading);
+
+    const float step = HeldReturn * seconds;
+    const float behind = std::fmod(std::fmod(circling_ * (*held_ - heading), 360.0f) + 360.0f, 360.0f);
+    if (isOpen && behind <= step) {
+        held_.reset();
+        return 0.0f;
+    }
+    // Where the way back is shut too, the camera waits for its body there.
+    const float back = *held_ - circling_ * step;
+    if (IsNearOpen(pivot, arm, back)) held_ = back;
+    return std::remainder(*held_ - heading, 360.0f);
+}
+
+/// The heading nearest `heading`, within half a turn either way, from which the way along `arm` is open to
+/// `nearest`; `heading` itself if there is none.
+float LineOfSight::NearestOpen(const Vec3& pivot, const Vec3& arm, float heading) const {
+    constexpr float Step = 15.0f;  // Degrees between the headings tried.
+    for (float turn = Step; turn <= 180.0f; turn += Step) {
+        for (const float side : {-circling_, circling_}) {
+            if (IsNearOpen(pivot, arm, heading + side * turn)) return heading + side * turn;
+        }
+    }
+    return heading;
+}
+
+/// Whether the way along `arm`, turned to `heading` degrees and lifted as far as the camera has climbed,
+/// keeps `margin` from every solid for at least `nearest` metres.
+bool LineOfSight::IsNearOpen(const Vec3& pivot, const Vec3& arm, float heading) const {
+    const Vec3 turned = AngleAxis(heading - CameraBody::HeadingOf(arm), Axis::Up) * arm;
+    return LiftedShare(pivot, Lifted(turned)) * glm::length(arm) >= nearest;
 }
 
 /// `value` moved towards `goal`: quickly when the camera is `isComingIn`, gently when it goes back.

@@ -12,7 +12,9 @@ namespace Engine {
 /// near enough; failing that it climbs the more the nearer the target the way is shut, to look down over
 /// what shuts it, or under a roof comes down to look along below it, and comes in along the way in front
 /// of whatever still stands between. It goes back as the way clears. It looks ahead along its own motion
-/// and starts to move before a solid reaches the line, so that it does not snap.
+/// and starts to move before a solid reaches the line, so that it does not snap. A camera that circles of
+/// its own accord does not swing; where its way is shut nearer than `nearest`, it holds at the last point of
+/// its circle from which the way was open and goes back round the open side to meet its body.
 class LineOfSight : public Component {
 public:
     static void Describe(Type<LineOfSight>& type);
@@ -29,6 +31,7 @@ public:
     /// Starts afresh, with no memory of how far in the camera was or how it moved.
     void Cut() {
         lastArm_.reset();
+        held_.reset();
         swung_ = 0.0f;
     }
 
@@ -37,7 +40,10 @@ public:
     float foresight = 0.3f;  ///< Seconds ahead that the camera looks for solids coming into its way.
     /// Degrees round the target that the camera may swing; 0 for a camera that circles of its own accord.
     float widestSwing = 40.0f;
-    float steepest = 75.0f;   ///< Degrees above the level to which the camera climbs when its way is shut.
+    float steepest = 75.0f;  ///< Degrees above the level to which the camera climbs when its way is shut.
+    /// Metres of open way, from the pivot, below which a camera that does not swing looks from another point
+    /// of its circle; 0 for one that always comes in.
+    float nearest = 0.0f;
     float inDamping = 0.1f;   ///< Seconds in which about two thirds of a move in are made.
     float outDamping = 0.5f;  ///< The same for a move back out.
     LayerMask solidLayers = LayerMask::Of({Layer::Default, Layer::Ground, Layer::Scenery});
@@ -55,12 +61,17 @@ private:
     Vec3 Lifted(const Vec3& arm) const;
     float LiftedShare(const Vec3& pivot, const Vec3& arm) const;
     float Eased(float value, float goal, bool isComingIn, float seconds) const;
+    float HeldSwing(const Vec3& pivot, const Vec3& arm, float seconds);
+    float NearestOpen(const Vec3& pivot, const Vec3& arm, float heading) const;
+    bool IsNearOpen(const Vec3& pivot, const Vec3& arm, float heading) const;
     Vec3 Foreseen(const Vec3& arm, float seconds) const;
 
     float share_ = 1.0f;           ///< Of the way to where the camera is wanted, once swung and lifted.
     float swung_ = 0.0f;           ///< Degrees round the target, to the right seen from above.
     float risen_ = 0.0f;           ///< 0 to 1, of the climb to `steepest`; 0 to -1, of the way down to level.
     std::optional<Vec3> lastArm_;  ///< From the pivot to where the camera was wanted.
+    std::optional<float> held_;    ///< Degrees of heading from which the camera looks while its way is shut.
+    float circling_ = 1.0f;  ///< 1 while its body goes round to the right, seen from above; -1 to the left.
 };
 
 }  // namespace Engine
