@@ -112,7 +112,9 @@ float LineOfSight::HeldSwing(const Vec3& pivot, const Vec3& arm, float seconds) 
     const bool isOpen = IsNearOpen(pivot, arm, heading);
     if (!held_ && isOpen) return 0.0f;
     // Just put on a shut side, the camera starts from the nearest open heading; else from the last it had.
-    if (!held_) held_ = lastArm_ ? CameraBody::HeadingOf(*lastArm_) : NearestOpen(pivot, arm, heading);
+    if (!held_)
+        held_ = lastArm_ ? std::optional(CameraBody::HeadingOf(*lastArm_)) : NearestOpen(pivot, arm, heading);
+    if (!held_) return 0.0f;
 
     const float step = HeldReturn * seconds;
     const float behind = std::fmod(std::fmod(circling_ * (*held_ - heading), 360.0f) + 360.0f, 360.0f);
@@ -120,22 +122,28 @@ float LineOfSight::HeldSwing(const Vec3& pivot, const Vec3& arm, float seconds) 
         held_.reset();
         return 0.0f;
     }
-    // Where the way back is shut too, the camera waits for its body there.
+    // Where the way back is shut too, the camera waits for its body there; where it is shut even where the
+    // camera waits, no point of the circle is better than its body's own.
     const float back = *held_ - circling_ * step;
-    if (IsNearOpen(pivot, arm, back)) held_ = back;
+    if (IsNearOpen(pivot, arm, back)) {
+        held_ = back;
+    } else if (!IsNearOpen(pivot, arm, *held_)) {
+        held_.reset();
+        return 0.0f;
+    }
     return std::remainder(*held_ - heading, 360.0f);
 }
 
 /// The heading nearest `heading`, within half a turn either way, from which the way along `arm` is open to
-/// `nearest`; `heading` itself if there is none.
-float LineOfSight::NearestOpen(const Vec3& pivot, const Vec3& arm, float heading) const {
+/// `nearest`; none if there is none.
+std::optional<float> LineOfSight::NearestOpen(const Vec3& pivot, const Vec3& arm, float heading) const {
     constexpr float Step = 15.0f;  // Degrees between the headings tried.
     for (float turn = Step; turn <= 180.0f; turn += Step) {
         for (const float side : {-circling_, circling_}) {
             if (IsNearOpen(pivot, arm, heading + side * turn)) return heading + side * turn;
         }
     }
-    return heading;
+    return {};
 }
 
 /// Whether the way along `arm`, turned to `heading` degrees and lifted as far as the camera has climbed,

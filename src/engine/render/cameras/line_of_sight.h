@@ -62,7 +62,7 @@ private:
     float LiftedShare(const Vec3& pivot, const Vec3& arm) const;
     float Eased(float value, float goal, bool isComingIn, float seconds) const;
     float HeldSwing(const Vec3& pivot, const Vec3& arm, float seconds);
-    float NearestOpen(const Vec3& pivot, const Vec3& arm, float heading) const;
+    std::optional<float> NearestOpen(const Vec3& pivot, const Vec3& arm, float heading) const;
     bool IsNearOpen(const Vec3& pivot, const Vec3& arm, float heading) const;
     Vec3 Foreseen(const Vec3& arm, float seconds) const;
 
