@@ -216,7 +216,33 @@ TEST_P(LevelCard, IsOnTheMapPageOnceUnderANumberOfItsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelCard, testing::ValuesIn(CatalogueScenes()), TestName);
 
-class FirstLevel : public Level {};
+class FirstLevel : public Level {
+protected:
+    /// Presses R just after the finish and watches the orbit, in frames `frameSeconds` long.
+    void ExpectTheCarWholeAfterARespawnPastTheFinish(float frameSeconds) {
+        game.Hold(Control::Up);
+        ASSERT_TRUE(game.RunUntil([&] { return HasFinished(); }, 120));
+        game.RunFor(0.2f);
+        game.Press(Control::R);
+        // The last checkpoint was passed grinding along a wall that leans over the road: the orbit goes
+        // round the car on that side too, for a full turn, and shows all of it from far enough.
+        int hiddenFrames = 0;
+        int cutFrames = 0;
+        const Camera& camera = game.Find<Camera>();
+        game.Step(frameSeconds);  // The respawn: the orbit starts afresh on the car where it is put.
+        Testing::TurnWatch turns;
+        for (int frame = 0; frame < RoundToInt(26.0f / frameSeconds); ++frame) {
+            game.Step(frameSeconds);
+            hiddenFrames += Testing::WhatHides(game.Object("Car"), camera.Object().Position()).has_value();
+            cutFrames += !Testing::ShowsWhole(camera, game.Object("Car"));
+            turns.See(camera.Object().Rotation(), frameSeconds);
+        }
+        EXPECT_EQ(Respawns(), 1);
+        EXPECT_EQ(hiddenFrames, 0);
+        EXPECT_EQ(cutFrames, 0);
+        EXPECT_LT(turns.Fastest(), 180.0f);
+    }
+};
 
 TEST_P(FirstLevel, IsFinishedByTheThrottleAloneAndTeachesOnTheWay) {
     int popUps = 0;
@@ -253,27 +279,11 @@ TEST_P(FirstLevel, IsFinishedByTheThrottleAloneAndTeachesOnTheWay) {
 }
 
 TEST_P(FirstLevel, KeepsTheCarInViewAfterARespawnPastTheFinish) {
-    game.Hold(Control::Up);
-    ASSERT_TRUE(game.RunUntil([&] { return HasFinished(); }, 120));
-    game.RunFor(0.2f);
-    game.Press(Control::R);
-    // The last checkpoint was passed grinding along a wall that leans over the road: the orbit goes round
-    // the car on that side too, for a full turn, and shows all of it from far enough.
-    int hiddenFrames = 0;
-    int cutFrames = 0;
-    const Camera& camera = game.Find<Camera>();
-    game.Step();  // The respawn: the orbit starts afresh on the car where it is put.
-    Testing::TurnWatch turns;
-    for (int frame = 0; frame < RoundToInt(26.0f / Testing::Harness::FrameSeconds); ++frame) {
-        game.Step();
-        hiddenFrames += Testing::WhatHides(game.Object("Car"), camera.Object().Position()).has_value();
-        cutFrames += !Testing::ShowsWhole(camera, game.Object("Car"));
-        turns.See(camera.Object().Rotation(), Testing::Harness::FrameSeconds);
-    }
-    EXPECT_EQ(Respawns(), 1);
-    EXPECT_EQ(hiddenFrames, 0);
-    EXPECT_EQ(cutFrames, 0);
-    EXPECT_LT(turns.Fastest(), 180.0f);
+    ExpectTheCarWholeAfterARespawnPastTheFinish(Testing::Harness::FrameSeconds);
+}
+
+TEST_P(FirstLevel, KeepsTheCarInViewAfterARespawnPastTheFinishAtFifteenFramesASecond) {
+    ExpectTheCarWholeAfterARespawnPastTheFinish(1.0f / 15.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FirstLevel, testing::Values("Level1"), TestName);

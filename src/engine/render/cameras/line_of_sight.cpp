@@ -61,25 +61,32 @@ Vec3 LineOfSight::Clear(const Vec3& pivot, const Vec3& wanted, float seconds) {
     // A solid that grazes the way, now or as foreseen, swings the camera round the target away from it.
     const Way& shut = way.share < Open ? way : wayAhead;
     if (nearest > 0.0f) {
-        swung_ = HeldSwing(pivot, arm, seconds);
+        swung_ = HeldSwing(pivot, arm, armAhead, seconds);
     } else {
         const float swing = shut.share < Open ? OpenSwing(pivot, arm, -shut.grazedSide) : 0.0f;
         swung_ = Eased(swung_, swing, std::abs(swing) > std::abs(swung_), seconds);
     }
+    // A held camera does not go where its body goes, so it has no motion of its own to foresee.
     const Vec3 swungArm = AngleAxis(swung_, Axis::Up) * arm;
-    const Vec3 swungArmAhead = AngleAxis(swung_, Axis::Up) * armAhead;
+    const Vec3 swungArmAhead = held_ ? swungArm : AngleAxis(swung_, Axis::Up) * armAhead;
     if (swung_ != 0.0f) {
         way = WayTo(pivot, swungArm);
-        wayAhead = armAhead == arm ? way : WayTo(pivot, swungArmAhead);
+        wayAhead = swungArmAhead == swungArm ? way : WayTo(pivot, swungArmAhead);
     }
 
-    // A way that is shut close to the target lifts the camera to look down over what shuts it, or lowers
-    // it to look along under a roof: all the way once two thirds of it are shut.
+    // A way that is shut close to the target lifts the camera to look down over what shuts it, where that
+    // opens more of it, or lowers it to look along under a roof: all the way once two thirds of it are shut.
+    // A held camera looks from its own height, where its way was found open.
     const Way& shutNow = way.share < wayAhead.share ? way : wayAhead;
-    const float rise = Clamp01(1.5f * (1.0f - shutNow.share)) * (shutNow.isRoofed ? -1.0f : 1.0f);
+    float rise = Clamp01(1.5f * (1.0f - shutNow.share));
+    if (shutNow.isRoofed) {
+        rise = -rise;
+    } else if (held_ || (rise > 0.0f && ClimbedShare(pivot, swungArm) <= shutNow.share)) {
+        rise = 0.0f;
+    }
     risen_ = Eased(risen_, rise, std::abs(rise) > std::abs(risen_), seconds);
-    const Vec3 lifted = Lifted(swungArm);
-    const Vec3 liftedAhead = Lifted(swungArmAhead);
+    const Vec3 lifted = Lifted(swungArm, risen_);
+    const Vec3 liftedAhead = Lifted(swungArmAhead, risen_);
     const float clear = lifted == swungArm ? way.share : LiftedShare(pivot, lifted);
     const float clearAhead = liftedAhead == swungArmAhead ? wayAhead.share : LiftedShare(pivot, liftedAhead);
 
@@ -100,36 +107,40 @@ float LineOfSight::OpenSwing(const Vec3& pivot, const Vec3& arm, float side) con
 }
 
 /// Degrees round `pivot` from `arm` to where a camera that does not swing looks from. While the way along
-/// `arm` is open to `nearest`, none; once it is shut, the camera holds at the heading it last had, then goes
-/// back against the way its body circles, at `HeldReturn`, for as long as the way there stays open, until it
-/// meets its body coming out of the shut side.
-float LineOfSight::HeldSwing(const Vec3& pivot, const Vec3& arm, float seconds) {
+/// `arm` is open to `nearest`, none; once it is shut, the camera holds at the last open heading it had, then
+/// goes back against the way its body circles, at `HeldReturn`, for as long as the way there stays open,
+/// until it meets its body coming out of the shut side.
+float LineOfSight::HeldSwing(const Vec3& pivot, const Vec3& arm, const Vec3& armAhead, float seconds) {
     const float heading = CameraBody::HeadingOf(arm);
-    if (lastArm_) {
-        const float turn = std::remainder(heading - CameraBody::HeadingOf(*lastArm_), 360.0f);
-        if (std::abs(turn) > 1e-3f) circling_ = std::copysign(1.0f, turn);
+    const float turn = lastArm_ ? std::remainder(heading - CameraBody::HeadingOf(*lastArm_), 360.0f) : 0.0f;
+    if (std::abs(turn) > 1e-3f) circling_ = std::copysign(1.0f, turn);
+    // The body's own way will do if it is open to `nearest` now and as foreseen, or once climbed.
+    const bool isOpenNow = IsNearOpen(pivot, arm, heading);
+    const bool isOpen = (isOpenNow && IsNearOpen(pivot, armAhead, CameraBody::HeadingOf(armAhead))) ||
+                        ClimbedShare(pivot, arm) * glm::length(arm) >= nearest;
+    if (!held_) {
+        if (isOpen) return 0.0f;
+        // Where the way is about to shut the camera stays where it is; where it has shut, where it was.
+        const float last = isOpenNow ? heading : heading - turn;
+        held_ = IsNearOpen(pivot, arm, last) ? std::optional(last) : NearestOpen(pivot, arm, heading);
+        if (!held_) return 0.0f;
     }
-    const bool isOpen = IsNearOpen(pivot, arm, heading);
-    if (!held_ && isOpen) return 0.0f;
-    // Just put on a shut side, the camera starts from the nearest open heading; else from the last it had.
-    if (!held_)
-        held_ = lastArm_ ? std::optional(CameraBody::HeadingOf(*lastArm_)) : NearestOpen(pivot, arm, heading);
-    if (!held_) return 0.0f;
 
+    // Met: the body has come round to the camera, or past it within this frame.
     const float step = HeldReturn * seconds;
-    const float behind = std::fmod(std::fmod(circling_ * (*held_ - heading), 360.0f) + 360.0f, 360.0f);
-    if (isOpen && behind <= step) {
+    const float ahead = std::remainder(circling_ * (*held_ - heading), 360.0f);
+    if (isOpen && ahead <= step && ahead > -std::abs(turn) - 1e-3f) {
         held_.reset();
         return 0.0f;
     }
-    // Where the way back is shut too, the camera waits for its body there; where it is shut even where the
-    // camera waits, no point of the circle is better than its body's own.
+    // Where the way back is shut too, the camera waits there for its body; where even the point it waits at
+    // has shut, as when the target moves, it goes to the nearest that is open.
     const float back = *held_ - circling_ * step;
     if (IsNearOpen(pivot, arm, back)) {
         held_ = back;
     } else if (!IsNearOpen(pivot, arm, *held_)) {
-        held_.reset();
-        return 0.0f;
+        held_ = NearestOpen(pivot, arm, *held_);
+        if (!held_) return 0.0f;
     }
     return std::remainder(*held_ - heading, 360.0f);
 }
@@ -146,11 +157,11 @@ std::optional<float> LineOfSight::NearestOpen(const Vec3& pivot, const Vec3& arm
     return {};
 }
 
-/// Whether the way along `arm`, turned to `heading` degrees and lifted as far as the camera has climbed,
-/// keeps `margin` from every solid for at least `nearest` metres.
+/// Whether the way along `arm`, turned to `heading` degrees, keeps `margin` from every solid for at least
+/// `nearest` metres at the camera's own height: a held camera does not climb.
 bool LineOfSight::IsNearOpen(const Vec3& pivot, const Vec3& arm, float heading) const {
     const Vec3 turned = AngleAxis(heading - CameraBody::HeadingOf(arm), Axis::Up) * arm;
-    return LiftedShare(pivot, Lifted(turned)) * glm::length(arm) >= nearest;
+    return WayTo(pivot, turned).share * glm::length(arm) >= nearest;
 }
 
 /// `value` moved towards `goal`: quickly when the camera is `isComingIn`, gently when it goes back.
@@ -159,17 +170,22 @@ float LineOfSight::Eased(float value, float goal, bool isComingIn, float seconds
     return Blend(value, goal, CatchUp(isComingIn ? inDamping : outDamping, seconds));
 }
 
-/// `arm`, swung up by the share `risen_` of the way to `steepest`, or down by the share `-risen_` of the way
+/// `arm`, swung up by the share `risen` of the way to `steepest`, or down by the share `-risen` of the way
 /// to the level.
-Vec3 LineOfSight::Lifted(const Vec3& arm) const {
+Vec3 LineOfSight::Lifted(const Vec3& arm, float risen) const {
     const Vec3 level{arm.x, 0.0f, arm.z};
     const float across = glm::length(level);
-    if (risen_ == 0.0f || across < 1e-3f) return arm;
+    if (risen == 0.0f || across < 1e-3f) return arm;
     const float elevation = std::atan2(arm.y, across) * DegreesPerRadian;
-    const float goal = risen_ > 0.0f ? steepest : 0.0f;
-    if (risen_ > 0.0f ? elevation >= goal : elevation <= goal) return arm;
-    const float raised = Blend(elevation, goal, std::abs(risen_)) / DegreesPerRadian;
+    const float goal = risen > 0.0f ? steepest : 0.0f;
+    if (risen > 0.0f ? elevation >= goal : elevation <= goal) return arm;
+    const float raised = Blend(elevation, goal, std::abs(risen)) / DegreesPerRadian;
     return (level / across * std::cos(raised) + Axis::Up * std::sin(raised)) * glm::length(arm);
+}
+
+/// How much of the way along `arm` keeps `margin` from every solid once climbed all the way to `steepest`.
+float LineOfSight::ClimbedShare(const Vec3& pivot, const Vec3& arm) const {
+    return LiftedShare(pivot, Lifted(arm, 1.0f));
 }
 
 /// How much of the way to the lifted `arm` keeps `margin` from every solid: along it, or else all of it if

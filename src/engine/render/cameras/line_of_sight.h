@@ -10,11 +10,12 @@ namespace Engine {
 /// Keeps solids from standing between the VirtualCamera beside it and what that camera follows. Where its
 /// way to the target is shut, the camera first swings round the target to the nearest open way, if one is
 /// near enough; failing that it climbs the more the nearer the target the way is shut, to look down over
-/// what shuts it, or under a roof comes down to look along below it, and comes in along the way in front
-/// of whatever still stands between. It goes back as the way clears. It looks ahead along its own motion
-/// and starts to move before a solid reaches the line, so that it does not snap. A camera that circles of
-/// its own accord does not swing; where its way is shut nearer than `nearest`, it holds at the last point of
-/// its circle from which the way was open and goes back round the open side to meet its body.
+/// what shuts it where climbing opens more of the way, or under a roof comes down to look along below it, and
+/// comes in along the way in front of whatever still stands between. It goes back as the way clears. It looks
+/// ahead along its own motion and starts to move before a solid reaches the line, so that it does not snap. A
+/// camera that circles of its own accord does not swing; where its way is shut nearer than `nearest` even
+/// once climbed, it holds at its own height at the last point of its circle from which the way was open and
+/// goes back round the open side to meet its body.
 class LineOfSight : public Component {
 public:
     static void Describe(Type<LineOfSight>& type);
@@ -58,10 +59,11 @@ private:
 
     Way WayTo(const Vec3& pivot, const Vec3& arm) const;
     float OpenSwing(const Vec3& pivot, const Vec3& arm, float side) const;
-    Vec3 Lifted(const Vec3& arm) const;
+    Vec3 Lifted(const Vec3& arm, float risen) const;
+    float ClimbedShare(const Vec3& pivot, const Vec3& arm) const;
     float LiftedShare(const Vec3& pivot, const Vec3& arm) const;
     float Eased(float value, float goal, bool isComingIn, float seconds) const;
-    float HeldSwing(const Vec3& pivot, const Vec3& arm, float seconds);
+    float HeldSwing(const Vec3& pivot, const Vec3& arm, const Vec3& armAhead, float seconds);
     std::optional<float> NearestOpen(const Vec3& pivot, const Vec3& arm, float heading) const;
     bool IsNearOpen(const Vec3& pivot, const Vec3& arm, float heading) const;
     Vec3 Foreseen(const Vec3& arm, float seconds) const;
