@@ -58,11 +58,12 @@ Vec3 LineOfSight::Clear(const Vec3& pivot, const Vec3& wanted, float seconds) {
     Way way = WayTo(pivot, arm);
     Way wayAhead = armAhead == arm ? way : WayTo(pivot, armAhead);
 
-    // A solid that grazes the way, now or as foreseen, swings the camera round the target away from it.
-    const Way& shut = way.share < Open ? way : wayAhead;
+    // A solid that grazes the way, now or as foreseen, swings the camera round the target away from it; a
+    // camera that does not swing holds where its way is open instead.
     if (nearest > 0.0f) {
         swung_ = HeldSwing(pivot, arm, armAhead, seconds);
     } else {
+        const Way& shut = way.share < Open ? way : wayAhead;
         const float swing = shut.share < Open ? OpenSwing(pivot, arm, -shut.grazedSide) : 0.0f;
         swung_ = Eased(swung_, swing, std::abs(swing) > std::abs(swung_), seconds);
     }
@@ -107,9 +108,9 @@ float LineOfSight::OpenSwing(const Vec3& pivot, const Vec3& arm, float side) con
 }
 
 /// Degrees round `pivot` from `arm` to where a camera that does not swing looks from. While the way along
-/// `arm` is open to `nearest`, none; once it is shut, the camera holds at the last open heading it had, then
-/// goes back against the way its body circles, at `HeldReturn`, for as long as the way there stays open,
-/// until it meets its body coming out of the shut side.
+/// `arm` is open to `nearest`, level or climbed, none; once it is shut, the camera holds at the last open
+/// heading it had, then goes back against the way its body circles, at `HeldReturn`, for as long as the way
+/// there stays open, until it meets its body coming out of the shut side.
 float LineOfSight::HeldSwing(const Vec3& pivot, const Vec3& arm, const Vec3& armAhead, float seconds) {
     const float heading = CameraBody::HeadingOf(arm);
     const float turn = lastArm_ ? std::remainder(heading - CameraBody::HeadingOf(*lastArm_), 360.0f) : 0.0f;
