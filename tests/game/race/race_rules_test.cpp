@@ -149,6 +149,21 @@ TEST_F(RaceRules, ASceneOutsideTheCatalogueRecordsNothingAndOffersNoNextLevel) {
     EXPECT_FALSE(game.Object("NextLevel").IsActive());
 }
 
+TEST_F(RaceRules, ACatalogueWithARepeatedNumberIsRefusedInOneLineAndRecordsNoRace) {
+    game.WriteAsset("scenes/Menu.json", R"({"objects": [{"name": "Progression", "components": {
+        "ProgressionManager": {"allMaps": [{"mapNumber": 1, "sceneName": "Test"}, {"mapNumber": 1, "sceneName": "Next"}]}}}]})");
+    game.Restart();
+    game.Load("Menu");
+    StartAtOnce();
+    FinishAndWaitForThePanel();
+
+    EXPECT_THAT(game.Errors(), ElementsAre(HasSubstr("so the catalogue is refused")));
+    EXPECT_THAT(game.Warnings(), IsEmpty());
+    EXPECT_EQ(DataManager::Instance()->GetLevelRecord(1), nullptr);
+    EXPECT_FALSE(ProgressionManager::Instance()->IsLevelUnlocked(2));
+    EXPECT_FALSE(game.Object("NextLevel").IsActive());
+}
+
 TEST_F(RaceRules, ThePanelsButtonsLeadWhereTheySayWithTimeRunning) {
     struct Case {
         std::string_view button, scene;

@@ -50,8 +50,9 @@ public:
 private:
     void OnCreated() override;
 
-    /// Two levels under one number would share a save record, an unlock and a board.
-    void RefuseRepeatedNumbers();
+    /// Says what is wrong with the catalogue, and refuses one in which two levels share a number, since they
+    /// would share a save record, an unlock and a board.
+    void CheckCatalogue();
     void OnSceneLoaded();
     void HandleRaceFinished();
     void SubmitScore(int levelNumber);
@@ -63,4 +64,6 @@ private:
     int lastRespawnCount = 0;
     bool wasNewBest = false;
     bool wasScoreRefused_ = false;
+    /// The refusal has said why the catalogue is empty, and nothing says it again.
+    bool isRefused_ = false;
 };
