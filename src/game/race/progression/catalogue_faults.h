@@ -17,8 +17,9 @@ std::string NameOf(const CatalogueEntry& map);
 /// Every entry whose number an earlier one has: saves, unlocks and boards are keyed by the number.
 std::vector<std::string> RepeatedNumbers(std::span<const CatalogueEntry> catalogue);
 
-/// Every level that finishing no other level unlocks: a race unlocks the number after its own, so the
-/// numbers run 1, 2, 3 and on. Of a repeated number only the first entry is looked at.
+/// Every level numbered below 1, and every level that finishing no other level unlocks: a race unlocks the
+/// number after its own, so the numbers run 1, 2, 3 and on. Of a repeated number only the first entry is
+/// looked at.
 std::vector<std::string> NumberGaps(std::span<const CatalogueEntry> catalogue);
 
 /// Every level whose scene is not among the scenes, which the map page's Go could not start.

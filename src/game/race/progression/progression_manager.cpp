@@ -133,8 +133,7 @@ void ProgressionManager::HandleRaceFinished() {
         if (!isRefused_) {
             Log::Error(
                 "ProgressionManager: No MapData assigned! Cannot track progress. Please assign MapData "
-                "assets "
-                "in the Inspector.");
+                "assets in the Inspector.");
         }
         return;
     }
