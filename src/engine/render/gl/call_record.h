@@ -40,7 +40,6 @@ public:
     static void NoteCopy(unsigned source, unsigned target);
 
     const std::vector<Entry>& Entries() const { return entries_; }
-    void Forget() { entries_.clear(); }
 
 private:
     static void Add(const Entry& entry);
