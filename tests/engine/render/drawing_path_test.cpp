@@ -106,7 +106,11 @@ protected:
 
 TEST_F(DrawingPath, EachRasteriserIsDrawnOnItsOwnWay) {
     const bool onGpu = ExpectsTheGpuWay();
-    const std::string_view way = onGpu ? "the GPU's way" : "the software rasteriser's way";
+    const std::string_view way = onGpu
+                                     ? "not the GPU's way, where every pass begins with a clear and what "
+                                       "nothing reads is dropped"
+                                     : "not the software rasteriser's way, where under a sky only depth and "
+                                       "stencil are cleared and nothing is dropped";
     const struct {
         int quality;
         bool showsSky;
@@ -134,10 +138,7 @@ TEST_F(DrawingPath, EachRasteriserIsDrawnOnItsOwnWay) {
             Renderer::Current().Draw(view, picture);
             const std::vector<Entry>& calls = record.Entries();
 
-            EXPECT_EQ(Summary(calls, picture.framebuffer), onGpu ? gpu : software)
-                << where << ": not " << way << ", which begins every pass with a clear on a GPU and drops "
-                << "what nothing reads, and spares a software rasteriser a clear of colours that the sky "
-                   "covers";
+            EXPECT_EQ(Summary(calls, picture.framebuffer), onGpu ? gpu : software) << where << ": " << way;
             EXPECT_THAT(calls, Each(testing::Field(&Entry::scissored, false)))
                 << where << ": a clear cut by the scissor";
             if (onGpu) {
@@ -161,7 +162,8 @@ TEST_F(DrawingPath, ASceneHiddenByTheOverlayIsNotDrawnYetTheWindowIsLetGoOf) {
     // The film that the screen draws into is the first framebuffer that the record names.
     ASSERT_THAT(record.Entries(), Not(IsEmpty()));
     const unsigned window = record.Entries().front().target;
-    EXPECT_EQ(Summary(record.Entries(), window), "drop picture cds; draw picture");
+    EXPECT_EQ(Summary(record.Entries(), window), "drop picture cds; draw picture")
+        << "the window under an opaque plate is to be let go of, and the scene behind it not drawn";
     EXPECT_THAT(picture.pixels, Each(Color32(0x20, 0x40, 0xc0, 255)));
 }
 
