@@ -37,6 +37,11 @@ public:
         using runtime_error::runtime_error;
     };
 
+    /// Thrown when another connection still held the file once the patience ran out.
+    struct Locked : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
+
     /// A missing file is created with the tables of `schema`, and one made before the schema last changed
     /// gets those that it lacks. A damaged file is renamed and a new one begun. `patience` must outlive
     /// the connection.
