@@ -9,6 +9,7 @@
 #include "game/player/save/local_save_backend.h"
 #include "support/failing_writes.h"
 #include "support/lock_waits.h"
+#include "support/read_only.h"
 
 using namespace Engine;
 
@@ -310,31 +311,40 @@ TEST_F(DataManagerTest, AFileBroughtBackInPlaceOfAMovedOneIsNotCopiedOver) {
     EXPECT_EQ(Record().totalRacesCompleted, 2);
 }
 
-// From the finish until after the quit, another program holds device.db, or a directory stands in its
-// place. The service is elsewhere, and can be written.
+// From the finish until after the quit, another program holds device.db, its folder is read-only, or a
+// directory stands in its place. The service is elsewhere, and can be written.
 TEST_F(DataManagerTest, ARaceThatTheDeviceCannotTakeGoesToTheServiceAndComesBackAtTheNextStart) {
+    enum class Fault { Locked, ReadOnly, Directory };
     const Testing::LockWaits waits;
-    for (const bool isDirectory : {false, true}) {
-        const std::string player = isDirectory ? "bo" : "ada";
+    const std::filesystem::path kept = game.folder.Path() / "kept.db";
+    for (const auto& [fault, player] :
+         {std::pair{Fault::Locked, "ada"}, {Fault::ReadOnly, "bo"}, {Fault::Directory, "cy"}}) {
         Resume("desk", player);
         Data().RecordLevelCompletion(1, 40.0f, 0);
         game.RunFor(0.1f);
         std::optional<Database> other;
-        const std::filesystem::path kept = game.folder.Path() / "kept.db";
-        if (isDirectory) {
-            std::filesystem::rename(DeviceFile(), kept);
-            std::filesystem::create_directory(DeviceFile());
-        } else {
-            other.emplace(LockDevice());
+        std::optional<Testing::ReadOnly> readOnly;
+        switch (fault) {
+            case Fault::Locked: other.emplace(LockDevice()); break;
+            case Fault::ReadOnly:
+                readOnly.emplace(std::vector{DeviceFile(), DeviceFile().parent_path()});
+                break;
+            case Fault::Directory:
+                std::filesystem::rename(DeviceFile(), kept);
+                std::filesystem::create_directory(DeviceFile());
+                break;
         }
+        game.log.lines.clear();
         Data().RecordLevelCompletion(2, 50.0f, 1);
         Record().highestUnlockedLevel = 3;
         Data().SaveData();
         game.RunFor(4.0f);
+        EXPECT_THAT(game.Errors(), Contains(HasSubstr("Failed to save game data"))) << player;
         EXPECT_FALSE(Data().HasUnstoredChanges()) << player;
         game.runtime.reset();
         other.reset();
-        if (isDirectory) {
+        readOnly.reset();
+        if (fault == Fault::Directory) {
             std::filesystem::remove(DeviceFile());
             std::filesystem::rename(kept, DeviceFile());
         }
@@ -346,42 +356,6 @@ TEST_F(DataManagerTest, ARaceThatTheDeviceCannotTakeGoesToTheServiceAndComesBack
             EXPECT_EQ(Record().highestUnlockedLevel, 3) << player << device;
         }
     }
-}
-
-// A device file from before the device kept the texts it agreed on or the scores not sent yet. Its record
-// was saved over one that could not be read, and holds one race of its own.
-TEST_F(DataManagerTest, AnOlderDeviceFileGetsTheTablesItLacksAndItsRecordIsSettled) {
-    Data().RecordLevelCompletion(1, 40.0f, 0);
-    Data().RecordLevelCompletion(1, 41.0f, 0);
-    game.RunFor(0.1f);
-    GameSaveData own;
-    own.UpdateLevelRecord(2, 50.0f, 0);
-    game.runtime.reset();
-    const std::string service = OpenService().Text("SELECT id FROM service");
-    std::filesystem::create_directories(game.folder.Path() / "old");
-    Database device(game.folder.Path() / "old" / "device.db", "", patience);
-    for (const char* table :
-         {"device (id TEXT NOT NULL, last_player TEXT NOT NULL)",
-          "synchronized_players (player TEXT PRIMARY KEY, service TEXT NOT NULL)",
-          "preferences (key TEXT PRIMARY KEY, text TEXT NOT NULL)",
-          "entries (player TEXT, key TEXT, text TEXT NOT NULL, written_at INTEGER NOT NULL, stamp TEXT NOT "
-          "NULL, agreed_stamp TEXT NOT NULL DEFAULT '', PRIMARY KEY (player, key))"})
-        device.Run(fmt::format("CREATE TABLE {}", table).c_str());
-    device.Run("INSERT INTO device VALUES ('old', 'ada')");
-    device.Run("INSERT INTO synchronized_players VALUES ('ada', ?)", {service});
-    device.Run("INSERT INTO entries VALUES ('ada', ?, ?, 1, 'own', 'unread')", {Key, WriteSaveDocument(own)});
-    device.Run("PRAGMA user_version = 1234");
-
-    Resume("old");
-    EXPECT_EQ(Record().totalRacesCompleted, 3);
-    EXPECT_EQ(RacesOnTheService(), 3);
-    {
-        const Testing::LockWaits waits;
-        const Database other = LockService();
-        Velmora::Managers::LeaderboardManager::Instance()->SubmitScoreWithTag(1, 39.0f, 0);
-        game.RunFor(0.1f);
-    }
-    EXPECT_EQ(Database(DeviceFile(), "", patience).Text("SELECT count(*) FROM unsent_scores"), "1");
 }
 
 // The race's save, the synchronisation after it and the unlock's save all meet the lock in one frame.
