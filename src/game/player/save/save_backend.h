@@ -34,13 +34,19 @@ public:
         Save(key, json);
     }
 
-    /// Keeps a document that could not be read whole, and gives the key it is kept under, or nothing when
-    /// it was kept before.
+    /// Keeps a document that could not be read whole under the first free one of `key`_unreadable,
+    /// `key`_unreadable_2 and so on, and gives that key, or nothing when one of them holds it already.
     virtual std::string SetAside(std::string_view key, std::string_view json) {
-        std::string under = fmt::format("{}_unreadable", key);
-        if (Load(under) == json) return {};
-        Save(under, json);
-        return under;
+        for (int number = 1;; ++number) {
+            std::string under = number == 1 ? fmt::format("{}_unreadable", key)
+                                            : fmt::format("{}_unreadable_{}", key, number);
+            const std::string kept = Load(under);
+            if (kept == json) return {};
+            if (kept.empty()) {
+                Save(under, json);
+                return under;
+            }
+        }
     }
 
     /// For a document that this device could not store: the cloud takes it, merged with its own copy
