@@ -295,6 +295,25 @@ TEST_F(DataManagerTest, ADeviceFileMovedOrDeletedWhileTheGameRunsIsBegunAgainAnd
     }
 }
 
+// The file is taken away while its folder cannot be written, so that it cannot be begun again at once.
+TEST_F(DataManagerTest, AFileThatCannotBeBegunAgainAtOnceIsBegunLaterWithAllThatItHeld) {
+    const Testing::LockWaits waits;
+    Data().RecordLevelCompletion(1, 40.0f, 0);
+    game.RunFor(0.1f);
+    const std::string device = Database(DeviceFile(), "", patience).Text("SELECT id FROM device");
+    std::filesystem::rename(DeviceFile(), game.folder.Path() / "tidied.db");
+    {
+        const Testing::ReadOnly readOnly({DeviceFile().parent_path()});
+        Data().RecordLevelCompletion(2, 50.0f, 0);
+        game.RunFor(0.1f);
+    }
+    game.RunFor(3.5f);
+    EXPECT_EQ(Database(DeviceFile(), "", patience).Text("SELECT id FROM device"), device);
+    EXPECT_EQ(ReadSaveDocument(CloudStore::Read(Key)).data.totalRacesCompleted, 2);
+    Resume("laptop");
+    EXPECT_EQ(Record().totalRacesCompleted, 2);
+}
+
 // The sync tool brings back another copy of the file: it is taken as it is, and the record saved onto it.
 TEST_F(DataManagerTest, AFileBroughtBackInPlaceOfAMovedOneIsNotCopiedOver) {
     Data().RecordLevelCompletion(1, 40.0f, 0);
@@ -356,6 +375,23 @@ TEST_F(DataManagerTest, ARaceThatTheDeviceCannotTakeGoesToTheServiceAndComesBack
             EXPECT_EQ(Record().highestUnlockedLevel, 3) << player << device;
         }
     }
+}
+
+// The player quits in the frame of the finish, before the service has answered for the race.
+TEST_F(DataManagerTest, AQuitBeforeTheServiceAnswersKeepsAllThatTheDeviceCouldNotTake) {
+    const Testing::LockWaits waits;
+    Data();
+    game.Step();
+    {
+        const Database other = LockDevice();
+        Data().RecordLevelCompletion(1, 50.0f, 0);
+        Record().highestUnlockedLevel = 2;
+        Data().SaveData();
+        game.runtime.reset();
+    }
+    Resume("desk");
+    EXPECT_EQ(Record().GetBestTime(1), 50.0f);
+    EXPECT_EQ(Record().highestUnlockedLevel, 2);
 }
 
 // The race's save, the synchronisation after it and the unlock's save all meet the lock in one frame.

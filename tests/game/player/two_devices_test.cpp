@@ -102,6 +102,31 @@ TEST_F(TwoDevicesTest, ARaceOnEachDeviceCountsOnBoth) {
     }
 }
 
+// The laptop saves an unlock while the synchronisation at its start merges the desk's race with its own.
+TEST_F(TwoDevicesTest, ASaveMadeWhileAMergeIsUnderWayGoesOntoTheMerge) {
+    RaceTwiceOnBoth();
+    {
+        const Database other = LockService();
+        Data().RecordLevelCompletion(2, 50.0f, 0);
+        game.RunFor(0.1f);
+    }
+    Resume("desk");
+    Data().RecordLevelCompletion(3, 60.0f, 0);
+    game.RunFor(0.1f);
+    Start("laptop");
+    Data();
+    game.Step();
+    Record().highestUnlockedLevel = 4;
+    Data().SaveData();
+    game.RunFor(0.1f);
+    for (const char* device : {"laptop", "desk"}) {
+        Resume(device);
+        EXPECT_EQ(Record().totalRacesCompleted, 4) << device;
+        EXPECT_EQ(Record().GetBestTime(3), 60.0f) << device;
+        EXPECT_EQ(Record().highestUnlockedLevel, 4) << device;
+    }
+}
+
 // Its first synchronisation finds the career that the desk made.
 TEST_F(TwoDevicesTest, ANewDeviceThatRacedOutOfReachOfTheServiceKeepsItsRace) {
     RaceTwiceOnBoth("bo");
