@@ -94,6 +94,22 @@ TEST_F(CloudStoreRulesTest, WhenBothSidesChangedBothHoldTheMergeAfterOneSynchron
     EXPECT_THAT(Superseded(), IsEmpty());
 }
 
+// As after a hand on the device's file: what both sides last held is not known, so the later write wins.
+TEST_F(CloudStoreRulesTest, AnUnreadableAgreedTextIsNotMergedFrom) {
+    Write("a");
+    Synchronize();
+    Use("laptop");
+    Synchronize();
+    Write("al");
+    Synchronize();
+    Use("desk");
+    Write("ad");
+    Database(game.settings.dataFolder / "device.db", "", patience).Run("UPDATE agreed_texts SET text = '?'");
+    EXPECT_TRUE(Synchronize());
+    EXPECT_EQ(Read(), "ad");
+    EXPECT_THAT(Superseded(), ElementsAre("al"));
+}
+
 // Its stamp is the one that both sides agreed on, as when the disk damages a text.
 TEST_F(CloudStoreRulesTest, AnUnreadableTextNeverLeavesTheDeviceAndGivesWayToTheServices) {
     Write("ab");

@@ -60,9 +60,11 @@ bool Synchronization::IsReadable(const std::string& key, const std::string& text
     return Accepts(RulesOf(key), text);
 }
 
-// A device new to the service has agreed on nothing with it, so all that it holds is its own.
-std::optional<std::string> Synchronization::BaseOf(const Entry& local) const {
+// A device new to the service has agreed on nothing with it, so all that it holds is its own. An agreed
+// text that cannot be read, which only a hand on the file makes, tells nothing.
+std::optional<std::string> Synchronization::BaseOf(const std::string& key, const Entry& local) const {
     if (outcome_.isFirst) return std::string();
+    if (local.base && !local.base->empty() && !IsReadable(key, *local.base)) return std::nullopt;
     return local.base;
 }
 
@@ -125,7 +127,7 @@ void Synchronization::Settle(Database& service, const std::string& key, const En
         // that took the place of an unreadable text and so was made from nothing agreed.
         const bool isOwnUpload = remote.writer == deviceId_ && !local.isMadeInPlace;
         const KeyRules* rules = RulesOf(key);
-        const std::optional<std::string> base = BaseOf(local);
+        const std::optional<std::string> base = BaseOf(key, local);
         if (!isOwnUpload && rules && rules->merge && base) return Merge(service, key, *base, local, remote);
         const bool localWins = isOwnUpload || (!outcome_.isFirst && local.writtenAt >= remote.writtenAt);
         KeepLoser(service, player_, key, localWins ? remote : local);
@@ -225,7 +227,7 @@ void Synchronization::StoreOnto(Database& device, const std::string& key, const 
                                 const Entry& current) {
     const auto before = atStart_.find(key);
     const bool isMadeFromTheStart = before != atStart_.end() && IsReadable(key, before->second.text);
-    const std::string base = isMadeFromTheStart ? before->second.text : BaseOf(current).value_or("");
+    const std::string base = isMadeFromTheStart ? before->second.text : BaseOf(key, current).value_or("");
     device.Run("REPLACE INTO entries VALUES (?1, ?2, ?3, ?4, hex(randomblob(16)), ?5)",
                {player_, key, RulesOf(key)->merge(base, current.text, download.text), now_, download.stamp});
     device.Run("REPLACE INTO agreed_texts VALUES (?, ?, ?)", {player_, key, download.text});

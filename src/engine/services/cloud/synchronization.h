@@ -86,7 +86,7 @@ private:
     Entries ReadDevice(Database& device) const;
     const KeyRules* RulesOf(const std::string& key) const;
     bool IsReadable(const std::string& key, const std::string& text) const;
-    std::optional<std::string> BaseOf(const Entry& local) const;
+    std::optional<std::string> BaseOf(const std::string& key, const Entry& local) const;
     void Recognize(Database& service);
     void Settle(Database& service, const std::string& key, const Entry& local, const Entry& remote);
     void Merge(Database& service, const std::string& key, std::string_view base, const Entry& local,
