@@ -69,8 +69,8 @@ private:
     void OnFirstFrame() override;
     void OnQuit() override;
 
-    /// What this copy owes the store, and why, from the least to the most pressing. Paying one leaves the
-    /// one below it owed, or nothing.
+    /// What this copy owes the store, and why, from the least to the most pressing. A failure never
+    /// lowers it; only what pays it does, and a save paid leaves its synchronisation owed.
     enum class Owed {
         Nothing,
         /// The last synchronisation failed.
