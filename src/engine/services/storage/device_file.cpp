@@ -1,5 +1,7 @@
 #include "engine/services/storage/device_file.h"
 
+#include <sys/stat.h>
+
 #include "engine/core/log.h"
 #include "engine/scene/game_time.h"
 
@@ -29,6 +31,7 @@ Database& DeviceFile::Open() {
     if (!database_) {
         std::filesystem::create_directories(file_.parent_path());
         database_.emplace(file_, Schema, patience_);
+        opened_ = IdentityAtPath();
         Database::ReportSetAside(file_, database_->SetAsideAs());
     }
     return *database_;
@@ -48,25 +51,24 @@ void DeviceFile::Use(const std::function<void(Database& device)>& work, int pati
     patience_ = lockWaitFailedInFrame_ == Time::Frame() ? Database::NoPatience : patience;
     const InUse inUse{*this};
     try {
-        UseOnceMoreIfMoved(work);
+        BeginAgainIfTakenAway();
+        work(Open());
     } catch (const Database::Locked&) {
         if (patience_ > Database::NoPatience) lockWaitFailedInFrame_ = Time::Frame();
         throw;
     }
 }
 
-void DeviceFile::UseOnceMoreIfMoved(const std::function<void(Database& device)>& work) {
-    try {
-        work(Open());
-    } catch (const Database::Moved&) {
-        BeginAgain();
-        work(Open());
-    }
+std::optional<DeviceFile::Identity> DeviceFile::IdentityAtPath() const {
+    struct stat status {};
+    if (stat(file_.c_str(), &status) != 0) return {};
+    return Identity{status.st_dev, status.st_ino};
 }
 
 // The old connection can still read the file that was taken away, so nothing of it is lost. If it cannot
 // be copied, it stays, and the next use tries again: a blank file would lose the player's data.
-void DeviceFile::BeginAgain() {
+void DeviceFile::BeginAgainIfTakenAway() {
+    if (!database_ || IdentityAtPath() == opened_) return;
     Log::Warning("{} was moved or deleted while the game ran: it is begun again there", file_.string());
     std::filesystem::create_directories(file_.parent_path());
     database_->CopyTo(file_);
