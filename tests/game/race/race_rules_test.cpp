@@ -1,3 +1,5 @@
+#include <list>
+
 #include "engine/audio/audio_source.h"
 #include "engine/render/cameras/orbital_body.h"
 #include "engine/scene/scenes.h"
@@ -117,24 +119,26 @@ TEST_F(RaceRules, AFinishWithoutAClockUnlocksButRecordsNothing) {
     EXPECT_FALSE(game.Object("NewBest").IsActive());
 }
 
-// Someone else holds one of the files across the finish and until the panel is shown.
+// Someone else holds some of the files across the finish and until the panel is shown. The service takes
+// what the device cannot.
 TEST_F(RaceRules, ThePanelSaysInOneLineWhenTheRaceIsNotStoredYet) {
     struct Case {
-        const char* lockedFile;
+        std::vector<const char*> lockedFiles;
         const char* line;
     };
-    for (const auto& [lockedFile, line] : {Case{"", ""}, Case{"service.db", "Not sent yet, will retry later"},
-                                           Case{"device.db", "Not saved yet, trying again"}}) {
+    const Case cases[] = {{{}, ""},
+                          {{"service.db"}, "Not sent yet, will retry later"},
+                          {{"device.db"}, ""},
+                          {{"device.db", "service.db"}, "Not saved yet, trying again"}};
+    for (const auto& [lockedFiles, line] : cases) {
         StartAtOnce();
         Database::Patience patience = Database::UsualPatience;
-        std::optional<Database> other;
-        if (*lockedFile) {
-            other.emplace(game.settings.dataFolder / lockedFile, "", patience);
-            other->Run("BEGIN EXCLUSIVE");
-        }
+        std::list<Database> others;
+        for (const char* file : lockedFiles)
+            others.emplace_back(game.settings.dataFolder / file, "", patience).Run("BEGIN EXCLUSIVE");
         game.RunFor(0.2f);
         FinishAndWaitForThePanel();
-        EXPECT_EQ(Text("Storage"), line) << lockedFile;
+        EXPECT_EQ(Text("Storage"), line) << lockedFiles.size();
     }
 }
 
