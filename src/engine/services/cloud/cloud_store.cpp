@@ -85,6 +85,7 @@ ServiceError CloudStore::Conclude(Synchronization& synchronization, Reach reach)
     Synchronization::Outcome outcome;
     const auto conclude = [&](Database& device) { outcome = synchronization.Conclude(device); };
     if (ServiceError error = Attempt([&] { device_.Use(conclude); })) return error;
+    isOverQuota_ = outcome.exceededQuota;
     if (reach == Reach::Everything) {
         Announce(outcome);
         // What was written meanwhile follows at once, or other devices would not see it until next time;

@@ -39,6 +39,15 @@ public:
 
     /// The last synchronisation failed: the store holds changes that the cloud may lack until the next.
     bool HasUnsentChanges() const { return lastSynchronizationFailed_; }
+
+    /// The last synchronisation failed because the record is larger than the cloud takes: it is stored
+    /// here alone, and no later try can send it.
+    bool IsTooLargeToSend() const {
+        return lastSynchronizationFailed_ && backend_ && backend_->IsTooLargeToSend();
+    }
+
+    /// The last load could not reach the store, which is read again at the next scene load.
+    bool HasUnreadRecord() const { return isUnread_; }
     void SaveAndSync();
 
     /// Reloads the record when it succeeds.

@@ -29,6 +29,10 @@ std::string MobileSaveBackend::SynchronizationFailure() const {
     return CloudStore::LastFailure();
 }
 
+bool MobileSaveBackend::IsTooLargeToSend() const {
+    return CloudStore::IsOverQuota();
+}
+
 void MobileSaveBackend::SaveInPlaceOfUnread(std::string_view key, std::string_view json) {
     CloudStore::WriteInPlaceOfUnread(key, json);
 }

@@ -12,6 +12,7 @@ public:
     void Save(std::string_view key, std::string_view json) override;
     void Synchronize(Engine::Answer<bool> onComplete) override;
     std::string SynchronizationFailure() const override;
+    bool IsTooLargeToSend() const override;
     void SaveInPlaceOfUnread(std::string_view key, std::string_view json) override;
     bool IsInPlaceOfUnread(std::string_view key) override;
     void Transact(const std::function<void()>& work, LockWait wait) override;

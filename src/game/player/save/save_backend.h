@@ -22,6 +22,9 @@ public:
     /// Why the last synchronisation failed.
     virtual std::string SynchronizationFailure() const { return {}; }
 
+    /// A document is larger than the cloud takes, so it stays here alone.
+    virtual bool IsTooLargeToSend() const { return false; }
+
     /// For a document that takes the place of one that could not be read: it gives way to the cloud's
     /// copy, if there is one, until a synchronisation has settled which stands.
     virtual void SaveInPlaceOfUnread(std::string_view key, std::string_view json) { Save(key, json); }

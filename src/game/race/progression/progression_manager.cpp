@@ -152,7 +152,6 @@ void ProgressionManager::CompleteLevel(int levelNumber, float completionTime, in
     lastCompletionTime = completionTime;
     lastRespawnCount = respawnCount;
     wasNewBest = false;
-    wasScoreRefused_ = false;
     if (completionTime > 0.0f) {
         wasNewBest =
             DataManager::Instance()->RecordLevelCompletion(levelNumber, completionTime, respawnCount);
@@ -170,7 +169,6 @@ void ProgressionManager::SubmitScore(int levelNumber) {
 }
 
 void ProgressionManager::HandleScoreSubmitted(int levelNumber, bool success) {
-    wasScoreRefused_ = !success;
     if (success) {
         Log::Info("Score submitted to leaderboard for level {}", levelNumber);
     } else {
