@@ -1,6 +1,5 @@
 #include "engine/scene/world.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/guarded.h"
@@ -59,8 +58,7 @@ void World::Quit() {
 }
 
 void World::HoldQuit(float realSeconds) {
-    World& world = Current();
-    world.quitHeldUntil_ = std::max(world.quitHeldUntil_, Time::RealNow() + realSeconds);
+    Current().quitHeldUntil_ = Time::RealNow() + realSeconds;
 }
 
 bool World::IsQuitDue() {

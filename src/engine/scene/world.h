@@ -51,7 +51,8 @@ public:
     static bool IsQuitRequested() { return Current().quitRequested_; }
     static Event<>& OnQuitRequested() { return Current().onQuitRequested_; }
 
-    /// Keeps the frames running for that many seconds of real time after a quit was asked.
+    /// Keeps the frames running for that many seconds of real time from now, once a quit was asked; 0
+    /// lets the quit go at once.
     static void HoldQuit(float realSeconds);
 
     /// Asked, and no longer held.

@@ -16,6 +16,15 @@ void QuitNoticeUI::OnCreated() {
     World::OnQuitRequested().Subscribe(this, &QuitNoticeUI::HandleQuitRequested);
 }
 
+// The save is tried again every few seconds, also while the notice stands: once it is stored, the notice
+// would say what is no longer true.
+void QuitNoticeUI::OnFrame() {
+    const auto data = DataManager::Instance();
+    if (!notice || !notice->IsActive() || (data && data->HasUnstoredChanges())) return;
+    notice->SetActive(false);
+    World::HoldQuit(0.0f);
+}
+
 // The save's last try before the window goes waits for a locked store, as a load does. What it cannot
 // store is lost with the game.
 void QuitNoticeUI::HandleQuitRequested() {

@@ -13,6 +13,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnFrame() override;
 
     void HandleQuitRequested();
 };

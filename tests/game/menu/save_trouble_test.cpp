@@ -7,7 +7,13 @@ using namespace Engine;
 
 namespace {
 
-enum class Trouble { None, LockedUntilAfterTheQuit, LockedUntilJustBeforeTheQuit, DirectoryInItsPlace };
+enum class Trouble {
+    None,
+    LockedUntilAfterTheQuit,
+    LockedUntilJustBeforeTheQuit,
+    DirectoryInItsPlace,
+    LockedUntilTheNoticeStands
+};
 
 class SaveTrouble : public MenuTest {
 protected:
@@ -18,7 +24,7 @@ protected:
         std::filesystem::create_directories(game.settings.dataFolder);
         if (trouble == Trouble::DirectoryInItsPlace) std::filesystem::create_directory(DeviceFile());
         Start(device);
-        if (trouble == Trouble::LockedUntilAfterTheQuit || trouble == Trouble::LockedUntilJustBeforeTheQuit) {
+        if (trouble != Trouble::None && trouble != Trouble::DirectoryInItsPlace) {
             other.emplace(DeviceFile(), "", patience);
             other->Run("BEGIN EXCLUSIVE");
         }
@@ -69,6 +75,18 @@ TEST_F(SaveTrouble, BeforeTheWindowGoesThePlayerReadsThatWhatCouldNotBeSavedWill
         EXPECT_EQ(DataManager::Instance()->HasUnstoredChanges(), isLost);
         other.reset();
     }
+}
+
+// The lock ends while the notice stands, and the next try of the save stores what it said would be lost.
+TEST_F(SaveTrouble, TheNoticeGoesWithTheQuitAsSoonAsTheSaveIsStored) {
+    StartWith(Trouble::LockedUntilTheNoticeStands);
+    DataManager::Instance()->RecordLevelCompletion(1, 40.0f, 0);
+    World::Quit();
+    ASSERT_TRUE(IsNoticeShown());
+    other.reset();
+    ASSERT_TRUE(game.RunUntil([] { return World::IsQuitDue(); }, 3.4f));
+    EXPECT_FALSE(IsNoticeShown());
+    EXPECT_FALSE(DataManager::Instance()->HasUnstoredChanges());
 }
 
 }  // namespace
