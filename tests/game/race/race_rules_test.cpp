@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/cameras/orbital_body.h"
 #include "engine/scene/scenes.h"
+#include "engine/services/cloud/cloud_store.h"
 #include "engine/services/storage/database.h"
 #include "engine/ui/controls/button.h"
 #include "game/player/menu_navigation_manager.h"
@@ -16,6 +17,8 @@
 #include "game/vehicle/controller/halvex_vehicle_controller.h"
 #include "game/vehicle/gears/audio_system.h"
 #include "game/vehicle/skids/wheel_skid.h"
+#include "support/failing_writes.h"
+#include "support/lock_waits.h"
 
 using namespace Engine;
 using Velmora::Managers::MenuNavigationManager;
@@ -38,6 +41,23 @@ protected:
     }
 
     void Press(std::string_view button) { game.Get<Button>(button).onClick.Raise(); }
+
+    /// Someone else's connection to one of the files in the data folder, which holds it until it goes.
+    Database Lock(std::string_view file) {
+        Database other(game.settings.dataFolder / file, "", patience);
+        other.Run("BEGIN EXCLUSIVE");
+        return other;
+    }
+
+    /// How often the board holds the last race's score.
+    std::string OnTheBoard() {
+        const auto score =
+            static_cast<std::int64_t>(ProgressionManager::Instance()->LastCompletionTime() * 1000);
+        return Database(game.settings.dataFolder / "service.db", "", patience)
+            .Text("SELECT count(*) FROM scores WHERE board = 'level_1' AND value = ?", {score});
+    }
+
+    Database::Patience patience = Database::UsualPatience;
 };
 
 TEST_F(RaceRules, PauseFinishAndLossActOnlyWhileRacing) {
@@ -140,6 +160,73 @@ TEST_F(RaceRules, ThePanelSaysInOneLineWhenTheRaceIsNotStoredYet) {
         FinishAndWaitForThePanel();
         EXPECT_EQ(Text("Storage"), line) << lockedFiles.size();
     }
+}
+
+// Someone else holds both files across the finish, or the disk is full, until the panel is shown. The line
+// follows what happens while the panel stands.
+TEST_F(RaceRules, ARaceAndItsScoreHeldUpAtTheFinishAreStoredAndSentOnceTheyCanBe) {
+    enum class HeldUp { ByLocks, ByAFullDisk };
+    DataManager::Instance();
+    float seconds = 1.0f;  // Each race faster than the last, so that the board takes each score.
+    for (const HeldUp heldUp : {HeldUp::ByLocks, HeldUp::ByAFullDisk}) {
+        StartAtOnce();
+        game.RunFor(seconds -= 0.3f);
+        {
+            const Testing::LockWaits waits;  // So that the finish does not stand for seconds.
+            std::optional<Database> device;
+            std::optional<Database> service;
+            std::optional<Testing::FailingWrites> fullDisk;
+            if (heldUp == HeldUp::ByLocks) {
+                device.emplace(Lock("device.db"));
+                service.emplace(Lock("service.db"));
+            } else {
+                fullDisk.emplace();
+            }
+            FinishAndWaitForThePanel();
+            EXPECT_EQ(Text("Storage"), "Not saved yet, trying again");
+        }
+        EXPECT_EQ(OnTheBoard(), "0");
+        EXPECT_TRUE(game.RunUntil([&] { return Text("Storage").empty(); }, 10)) << Text("Storage");
+        EXPECT_EQ(OnTheBoard(), "1");
+    }
+}
+
+// Each line says only what will come true: a score or a record that the service did not take goes with the
+// next score or synchronisation, but a record larger than the service takes never goes.
+TEST_F(RaceRules, ThePanelSaysNotSentOnlyOfWhatWillBeSent) {
+    DataManager& data = *DataManager::Instance();
+    game.RunFor(0.2f);
+    const Testing::LockWaits waits;
+    float seconds = 1.4f;
+    const auto race = [&] {
+        StartAtOnce();
+        game.RunFor(seconds -= 0.3f);
+    };
+    const auto finishWithTheServiceLocked = [&] {
+        race();
+        const Database service = Lock("service.db");
+        FinishAndWaitForThePanel();
+    };
+
+    data.enableCloudSync = false;
+    finishWithTheServiceLocked();
+    EXPECT_EQ(Text("Storage"), "Not sent yet, will retry later") << "a score alone";
+
+    data.enableCloudSync = true;
+    finishWithTheServiceLocked();
+    data.autoSyncOnLevelComplete = false;
+    race();
+    FinishAndWaitForThePanel();
+    EXPECT_EQ(Text("Storage"), "Not sent yet, will retry later") << "a record alone";
+
+    data.autoSyncOnLevelComplete = true;
+    CloudStore::Write("game_save_data",
+                      fmt::format(R"({{"version": "{}"}})", std::string(Synchronization::LargestText, '1')));
+    data.LoadData();
+    race();
+    FinishAndWaitForThePanel();
+    EXPECT_EQ(Text("Storage"), "Saved here only, too large to send");
+    EXPECT_EQ(OnTheBoard(), "1");
 }
 
 TEST_F(RaceRules, ASceneOutsideTheCatalogueRecordsNothingAndOffersNoNextLevel) {

@@ -101,6 +101,7 @@ ServiceError CloudStore::Conclude(Synchronization& synchronization, Reach reach,
     for (const std::string& under : outcome.setAsideUnder)
         Log::Warning("A text that could not be read whole gave way to the service's: it is kept under {}",
                      under);
+    isOverQuota_ = outcome.exceededQuota;
     if (reach == Reach::Everything) {
         Announce(outcome);
         // What was written meanwhile follows at once, or other devices would not see it until next time;

@@ -63,6 +63,10 @@ public:
     /// Why the last synchronisation or write to the service that failed did; empty until one has.
     static const std::string& LastFailure() { return Current().lastFailure_; }
 
+    /// The last synchronisation that reached the service left a text on the device that is larger than
+    /// the service takes.
+    static bool IsOverQuota() { return Current().isOverQuota_; }
+
     /// Raised by a synchronisation for another player than the device's last one was for.
     static Event<const ServiceError&>& OnUserChanged() { return Current().onUserChanged_; }
     static Event<CloudChange>& OnDataChanged() { return Current().onDataChanged_; }
@@ -81,6 +85,7 @@ private:
     Event<CloudChange> onDataChanged_;
     std::string lastFailure_;
     Rules rules_;
+    bool isOverQuota_ = false;
 };
 
 }  // namespace Engine

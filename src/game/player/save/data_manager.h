@@ -42,6 +42,18 @@ public:
 
     /// The last synchronisation failed: the service may lack what this device holds until the next.
     bool HasUnsentChanges() const { return owed_ == Owed::Synchronization; }
+
+    /// The last synchronisation failed because the record is larger than the cloud takes: it is stored
+    /// here alone, and no later try can send it.
+    bool IsTooLargeToSend() const {
+        return owed_ == Owed::Synchronization && backend_ && backend_->IsTooLargeToSend();
+    }
+
+    /// The last load or save could not reach this device's store: what it lacks waits in memory, or on
+    /// the service until the next synchronisation brings it here.
+    bool IsDeviceOutOfReach() const {
+        return owed_ == Owed::Read || owed_ == Owed::DeviceCopy || owed_ == Owed::Save;
+    }
     void SaveAndSync();
 
     /// Reloads the record when it succeeds.

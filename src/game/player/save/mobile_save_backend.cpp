@@ -37,6 +37,10 @@ std::string MobileSaveBackend::SynchronizationFailure() const {
     return CloudStore::LastFailure();
 }
 
+bool MobileSaveBackend::IsTooLargeToSend() const {
+    return CloudStore::IsOverQuota();
+}
+
 void MobileSaveBackend::SetRules(std::string key, KeyRules rules) {
     CloudStore::SetRules(std::move(key), std::move(rules));
 }

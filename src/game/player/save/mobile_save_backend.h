@@ -17,6 +17,7 @@ public:
     std::string SetAside(std::string_view key, std::string_view json) override;
     void SaveToCloud(std::string key, std::string base, std::string json,
                      Engine::Answer<bool> onSaved) override;
+    bool IsTooLargeToSend() const override;
     void Transact(const std::function<void()>& work, LockWait wait) override;
 
     /// Stops listening to the store.

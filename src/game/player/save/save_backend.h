@@ -25,6 +25,9 @@ public:
     /// Why the last synchronisation, or write to the cloud, failed.
     virtual std::string SynchronizationFailure() const { return {}; }
 
+    /// A document is larger than the cloud takes, so it stays here alone.
+    virtual bool IsTooLargeToSend() const { return false; }
+
     /// How the cloud tells whether the game can read a document under `key` whole, and merges two.
     virtual void SetRules(std::string /*key*/, Engine::KeyRules /*rules*/) {}
 

@@ -159,7 +159,6 @@ void ProgressionManager::CompleteLevel(int levelNumber, float completionTime, in
     lastCompletionTime = completionTime;
     lastRespawnCount = respawnCount;
     wasNewBest = false;
-    wasScoreRefused_ = false;
     if (completionTime > 0.0f) {
         wasNewBest =
             DataManager::Instance()->RecordLevelCompletion(levelNumber, completionTime, respawnCount);
@@ -177,7 +176,6 @@ void ProgressionManager::SubmitScore(int levelNumber) {
 }
 
 void ProgressionManager::HandleScoreSubmitted(int levelNumber, bool success) {
-    wasScoreRefused_ = !success;
     if (success) {
         Log::Info("Score submitted to leaderboard for level {}", levelNumber);
     } else {
