@@ -31,11 +31,23 @@ protected:
         OpenMenu();
     }
 
+    /// Keeps the service from taking the race in the device's place, until `other` goes too.
+    void LockTheService() {
+        service.emplace(OpenService());
+        service->Run("BEGIN EXCLUSIVE");
+    }
+
+    void Unlock() {
+        other.reset();
+        service.reset();
+    }
+
     std::filesystem::path DeviceFile() const { return game.settings.dataFolder / "device.db"; }
     bool IsNoticeShown() const { return game.Object("QuitNotice/Notice").IsActive(); }
 
     const Testing::LockWaits waits;  // So that a lock does not hold the test up for seconds.
     std::optional<Database> other;
+    std::optional<Database> service;
 };
 
 TEST_F(SaveTrouble, TheMenuSaysWhileProgressCannotBeSavedOnThisDevice) {
@@ -57,11 +69,12 @@ TEST_F(SaveTrouble, BeforeTheWindowGoesThePlayerReadsThatWhatCouldNotBeSavedWill
     for (const Trouble trouble : {Trouble::LockedUntilAfterTheQuit, Trouble::DirectoryInItsPlace,
                                   Trouble::LockedUntilJustBeforeTheQuit}) {
         StartWith(trouble);
+        LockTheService();
         DataManager::Instance()->RecordLevelCompletion(1, 40.0f, 0);
         ASSERT_TRUE(DataManager::Instance()->HasUnstoredChanges());
         game.RunFor(1.0f);
         const bool isLost = trouble != Trouble::LockedUntilJustBeforeTheQuit;
-        if (!isLost) other.reset();
+        if (!isLost) Unlock();
 
         World::Quit();
         EXPECT_EQ(IsNoticeShown(), isLost) << static_cast<int>(trouble);
@@ -73,17 +86,18 @@ TEST_F(SaveTrouble, BeforeTheWindowGoesThePlayerReadsThatWhatCouldNotBeSavedWill
         EXPECT_EQ(Text("Notice/Card/Message"),
                   "Your latest progress could not be saved, and it will be lost when the game closes.");
         EXPECT_EQ(DataManager::Instance()->HasUnstoredChanges(), isLost);
-        other.reset();
+        Unlock();
     }
 }
 
 // The lock ends while the notice stands, and the next try of the save stores what it said would be lost.
 TEST_F(SaveTrouble, TheNoticeGoesWithTheQuitAsSoonAsTheSaveIsStored) {
     StartWith(Trouble::LockedUntilTheNoticeStands);
+    LockTheService();
     DataManager::Instance()->RecordLevelCompletion(1, 40.0f, 0);
     World::Quit();
     ASSERT_TRUE(IsNoticeShown());
-    other.reset();
+    Unlock();
     ASSERT_TRUE(game.RunUntil([] { return World::IsQuitDue(); }, 3.4f));
     EXPECT_FALSE(IsNoticeShown());
     EXPECT_FALSE(DataManager::Instance()->HasUnstoredChanges());

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/cameras/orbital_body.h"
 #include "engine/scene/scenes.h"
+#include "engine/services/boards/boards.h"
 #include "engine/services/cloud/cloud_store.h"
 #include "engine/services/storage/database.h"
 #include "engine/ui/controls/button.h"
@@ -212,14 +213,14 @@ TEST_F(RaceRules, ThePanelSaysNotSentOnlyOfWhatWillBeSent) {
     finishWithTheServiceLocked();
     EXPECT_EQ(Text("Storage"), "Not sent yet, will retry later") << "a score alone";
 
+    // The score goes once the lock ends, while the record waits for the next synchronisation.
     data.enableCloudSync = true;
     finishWithTheServiceLocked();
-    data.autoSyncOnLevelComplete = false;
-    race();
-    FinishAndWaitForThePanel();
+    Boards::SendUnsent();
+    game.RunFor(0.5f);
+    ASSERT_FALSE(Boards::HasUnsent());
     EXPECT_EQ(Text("Storage"), "Not sent yet, will retry later") << "a record alone";
 
-    data.autoSyncOnLevelComplete = true;
     CloudStore::Write("game_save_data",
                       fmt::format(R"({{"version": "{}"}})", std::string(Synchronization::LargestText, '1')));
     data.LoadData();
