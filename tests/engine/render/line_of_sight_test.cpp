@@ -9,9 +9,10 @@ using namespace Engine;
 
 namespace {
 
-/// A finish orbit about a car beside a wall that leans over it from the right, circling to the right at
-/// 30 degrees a second: its way is shut while the camera is on the wall's side, from about 10 to 165
-/// degrees of heading. On the open side a post stands in its way, which a climb would look over.
+/// An orbit about a car beside a wall that leans over it from the right, circling to the right at 30
+/// degrees a second: its way is shut while the camera is on the wall's side, from about 10 to 165 degrees
+/// of heading, even once climbed. It climbs to 60 degrees at most, so that on the open side a climb would
+/// look over the post that stands in its way there.
 class HeldOrbit : public Test {
 protected:
     static constexpr float Circling = 30.0f;  // Degrees a second.
@@ -24,18 +25,17 @@ protected:
             {"name": "Orbit", "components": {
                 "VirtualCamera": {"priority": 100, "follow": "Car", "lookAt": "Car"},
                 "OrbitalBody": {"followOffset": [0, 3.1, -8.4], "fastestTurn": 120},
-                "LineOfSight": {"widestSwing": 0, "steepest": 88, "nearest": 6}}},
+                "LineOfSight": {"widestSwing": 0, "steepest": 60, "nearest": 6}}},
             {"name": "Wall", "position": [3, 3, 0], "rotation": [0, 0, 30], "components": {
                 "BoxCollider": {"size": [1, 9, 30]}}},
             {"name": "Post", "position": [-8, 2, 0], "components": {"BoxCollider": {"size": [0.5, 4, 0.5]}}}])");
     }
 
-    /// Goes round by that many degrees; `check` runs after each frame.
+    /// Goes round by that many degrees, at `speed` degrees a second; `check` runs after each frame.
     void CircleBy(
-        float degrees, const std::function<void()>& check = [] {}) {
-        for (int frame = 0; frame < RoundToInt(degrees / Circling / Testing::Harness::FrameSeconds);
-             ++frame) {
-            game.Find<OrbitalBody>().horizontalAxisValue += Circling * Testing::Harness::FrameSeconds;
+        float degrees, const std::function<void()>& check = [] {}, float speed = Circling) {
+        for (int frame = 0; frame < RoundToInt(degrees / speed / Testing::Harness::FrameSeconds); ++frame) {
+            game.Find<OrbitalBody>().horizontalAxisValue += speed * Testing::Harness::FrameSeconds;
             game.Step();
             check();
         }
@@ -53,17 +53,18 @@ protected:
 };
 
 TEST_F(HeldOrbit, GoesBackRoundTheOpenSideAndReleasesWhereItMeetsItsBody) {
-    CircleBy(195.0f);  // Till the way has shut, at a heading of about 10 degrees.
+    float highest = 0.0f;
+    float closest = 100.0f;
+    const auto watch = [&] {
+        if (std::abs(Behind()) > 0.5f) highest = std::max(highest, Eye().y);
+        closest = std::min(closest, glm::length(Eye()));
+    };
+    CircleBy(150.0f);
+    CircleBy(45.0f, watch);  // Till the way has shut, at a heading of about 10 degrees.
     ASSERT_GT(Behind(), 1.0f) << "the camera holds";
     // Back against the circling, faster than the body comes round, past the post to the open side's far
     // end, where it waits till its body comes out of the shut side to meet it: all at its own height, and
     // never nearer than `nearest`.
-    float highest = 0.0f;
-    float closest = 100.0f;
-    const auto watch = [&] {
-        highest = std::max(highest, Eye().y);
-        closest = std::min(closest, glm::length(Eye()));
-    };
     CircleBy(75.0f, watch);
     EXPECT_GT(Heading(), 150.0f) << "the camera did not go back round the open side";
     CircleBy(60.0f, watch);
@@ -71,6 +72,21 @@ TEST_F(HeldOrbit, GoesBackRoundTheOpenSideAndReleasesWhereItMeetsItsBody) {
     EXPECT_GE(closest, Nearest) << "a held camera came in";
     CircleBy(150.0f);
     EXPECT_NEAR(Behind(), 0.0f, 0.5f) << "the camera was not released where it met its body";
+}
+
+TEST_F(HeldOrbit, DoesNotComeInForWhereItsBodyIsGoingWhileItHolds) {
+    // As fast as the finish orbit's first sweep: what the body is foreseen to come to lies well inside the
+    // shut side, yet the held camera goes the other way, and comes no nearer than it was when it held.
+    std::optional<float> atHold;
+    float closest = 100.0f;
+    const auto watch = [&] {
+        if (std::abs(Behind()) < 0.5f) return;
+        if (!atHold) atHold = glm::length(Eye());
+        closest = std::min(closest, glm::length(Eye()));
+    };
+    CircleBy(240.0f, watch, 120.0f);
+    ASSERT_TRUE(atHold) << "the camera holds";
+    EXPECT_GE(closest, *atHold - 0.01f) << "a held camera foresaw its body's way";
 }
 
 TEST_F(HeldOrbit, GoesToTheNearestOpenPointWhereThePointItHoldsAtShuts) {
@@ -102,9 +118,8 @@ protected:
 TEST_F(ChaseAtAWall, ClimbsStraightUpAndOverItRatherThanComeIn) {
     game.RunFor(1.0f);
     const Vec3 eye = game.Object("Eye").Position() - game.Object("Car").Position();
-    fmt::print("eye {} {} {} dist {}\n", eye.x, eye.y, eye.z, glm::length(eye));
-    EXPECT_GT(eye.y + 0.8f, 6.6f) << "the camera is above the wall";
-    EXPECT_GT(glm::length(eye), 7.5f) << "the camera came in";
+    EXPECT_GT(eye.y + 0.8f, 6.6f) << "the camera stayed below the top of the wall";
+    EXPECT_GT(glm::length(eye), 7.5f) << "the camera came in rather than climb over the wall";
 }
 
 /// A LineOfSight beside walls, asked where its pivot stands.
