@@ -65,8 +65,9 @@ void LineOfSight::Describe(Type<LineOfSight>& type) {
 
 Vec3 LineOfSight::Clear(const Vec3& pivot, const Vec3& foot, const Vec3& wanted, float seconds) {
     // A frame casts in this order: the way where the body puts the camera, now and as foreseen; the swings
-    // tried, or what a camera that holds tries of its circle; the way swung; what a climb would open; and
-    // the way as far as the camera has climbed.
+    // tried, or what a camera that holds tries of its circle; the way swung; what a climb would open, and
+    // whether the foot of the target is in sight or a climb would bring it into sight; and the way as far
+    // as the camera has climbed.
     const Vec3 arm = wanted - pivot;
     const float turn =
         lastArm_ ? std::remainder(CameraBody::HeadingOf(arm) - CameraBody::HeadingOf(*lastArm_), 360.0f)
