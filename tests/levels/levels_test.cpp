@@ -23,6 +23,7 @@
 #include "game/register_game.h"
 #include "game/tutorial/tutorial_trigger.h"
 #include "game/vehicle/boost/zarko_nitro_boost.h"
+#include "support/car_in_sight.h"
 #include "support/harness.h"
 #include "support/matchers.h"
 #include "support/view_of.h"
@@ -135,6 +136,33 @@ protected:
         car.Get<Body>()->SetVelocity(velocity);
         car.Get<Body>()->SetAngularVelocity({});
         car.Get<Mirel::Utility::ZarkoNitroBoost>()->RestoreState(false, 0, 0);
+    }
+
+    /// Presses R just after the finish and watches the orbit, in frames `frameSeconds` long: the car is
+    /// whole in the picture and in sight at every frame, and the view turns without spinning.
+    void ExpectTheCarWholeAfterARespawnPastTheFinish(float frameSeconds) {
+        Testing::CarInSight sight(game.Object("Car"));
+        game.RunFor(0.2f);
+        game.Press(Control::R);
+        const Camera& camera = game.Find<Camera>();
+        game.Step(frameSeconds);  // The respawn: the orbit starts afresh on the car where it is put.
+        Testing::TurnWatch turns;
+        int hiddenFrames = 0;
+        int cutFrames = 0;
+        float leastSeen = 1.0f;
+        for (int frame = 0; frame < RoundToInt(26.0f / frameSeconds); ++frame) {
+            game.Step(frameSeconds);
+            hiddenFrames += Testing::WhatHides(game.Object("Car"), camera.Object().Position()).has_value();
+            cutFrames += !Testing::ShowsWhole(camera, game.Object("Car"));
+            leastSeen = std::min(leastSeen, sight.SeenShare(camera));
+            turns.See(camera.Object().Rotation(), frameSeconds);
+        }
+        EXPECT_EQ(Respawns(), 1);
+        EXPECT_GE(leastSeen, Testing::CarInSight::Whole);
+        EXPECT_EQ(hiddenFrames, 0);
+        EXPECT_EQ(cutFrames, 0);
+        EXPECT_LT(turns.Fastest(), 180.0f);
+        fmt::print("The orbit shows at least {:.1f} % of the car\n", 100.0f * leastSeen);
     }
 
     void SkipTutorials() {
@@ -310,29 +338,11 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LevelCard, testing::ValuesIn(LevelsSpokenOf())
 
 class FirstLevel : public Level {
 protected:
-    /// Presses R just after the finish and watches the orbit, in frames `frameSeconds` long.
-    void ExpectTheCarWholeAfterARespawnPastTheFinish(float frameSeconds) {
+    /// The last checkpoint was passed grinding along a wall that leans over the road: the orbit after a
+    /// respawn past the finish goes round the car on that side too, for a full turn.
+    void FinishOnTheThrottle() {
         game.Hold(Control::Up);
         ASSERT_TRUE(game.RunUntil([&] { return HasFinished(); }, 120));
-        game.RunFor(0.2f);
-        game.Press(Control::R);
-        // The last checkpoint was passed grinding along a wall that leans over the road: the orbit goes
-        // round the car on that side too, for a full turn, and shows all of it from far enough.
-        int hiddenFrames = 0;
-        int cutFrames = 0;
-        const Camera& camera = game.Find<Camera>();
-        game.Step(frameSeconds);  // The respawn: the orbit starts afresh on the car where it is put.
-        Testing::TurnWatch turns;
-        for (int frame = 0; frame < RoundToInt(26.0f / frameSeconds); ++frame) {
-            game.Step(frameSeconds);
-            hiddenFrames += Testing::WhatHides(game.Object("Car"), camera.Object().Position()).has_value();
-            cutFrames += !Testing::ShowsWhole(camera, game.Object("Car"));
-            turns.See(camera.Object().Rotation(), frameSeconds);
-        }
-        EXPECT_EQ(Respawns(), 1);
-        EXPECT_EQ(hiddenFrames, 0);
-        EXPECT_EQ(cutFrames, 0);
-        EXPECT_LT(turns.Fastest(), 180.0f);
     }
 };
 
@@ -371,10 +381,12 @@ TEST_P(FirstLevel, IsFinishedByTheThrottleAloneAndTeachesOnTheWay) {
 }
 
 TEST_P(FirstLevel, KeepsTheCarInViewAfterARespawnPastTheFinish) {
+    FinishOnTheThrottle();
     ExpectTheCarWholeAfterARespawnPastTheFinish(Testing::Harness::FrameSeconds);
 }
 
 TEST_P(FirstLevel, KeepsTheCarInViewAfterARespawnPastTheFinishAtFifteenFramesASecond) {
+    FinishOnTheThrottle();
     ExpectTheCarWholeAfterARespawnPastTheFinish(1.0f / 15.0f);
 }
 
@@ -397,5 +409,53 @@ TEST_P(SecondLevel, IsFinishedWithTheFirstLevelsHabitsOfNeverBraking) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SecondLevel, testing::Values("data/maps/Level2.json"), TestName);
+
+class FourthLevel : public Level {};
+
+TEST_P(FourthLevel, KeepsTheCarInViewPastAGatePostAfterARespawnPastTheFinish) {
+    // The last checkpoint's gate stands close beside the road: the orbit passes behind its posts.
+    SkipTutorials();
+    ASSERT_TRUE(DriveUntil([&](float) { return HasFinished(); }));
+    ExpectTheCarWholeAfterARespawnPastTheFinish(Testing::Harness::FrameSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, FourthLevel, testing::Values("Level4"), TestName);
+
+class FifthLevel : public Level {};
+
+TEST_P(FifthLevel, ShowsTheCarWholeStoppedJustPastABarrier) {
+    // In line with the barrier, its face 1 m to 3 m behind the car's tail: lower than the line from above
+    // the car to the chase, yet high enough to hide the car's lower half.
+    SkipTutorials();
+    const Pose barrier = game.Object("Barrier1").WorldPose();
+    constexpr float FaceToMiddle = 0.3f;   // Metres, half the barrier's depth.
+    constexpr float TailToMiddle = 2.23f;  // Metres from the car's tail to its origin.
+    const Camera& camera = game.Find<Camera>();
+    for (const float gap : {1.0f, 1.4f, 2.3f, 3.0f, 3.2f}) {
+        // Put there from afar, as a player who stops there is first seen from the open road.
+        PutCar({barrier.position + barrier.rotation * Vec3(0, 0.8f, 40), barrier.rotation});
+        game.Step();
+        Testing::CarInSight sight(game.Object("Car"));
+        PutCar({barrier.position + barrier.rotation * Vec3(0, 0.8f, FaceToMiddle + gap + TailToMiddle),
+                barrier.rotation});
+        int hiddenFrames = 0;
+        int cutFrames = 0;
+        float leastSeen = 1.0f;
+        for (int frame = 0; frame < RoundToInt(4.0f / Testing::Harness::FrameSeconds); ++frame) {
+            game.Step();
+            leastSeen = std::min(leastSeen, sight.SeenShare(camera));
+            hiddenFrames += Testing::WhatHides(game.Object("Car"), camera.Object().Position()).has_value();
+            cutFrames += !Testing::ShowsWhole(camera, game.Object("Car"));
+        }
+        EXPECT_GE(leastSeen, Testing::CarInSight::Whole) << gap << " m";
+        EXPECT_EQ(hiddenFrames, 0) << gap << " m";
+        EXPECT_EQ(cutFrames, 0) << gap << " m";
+        fmt::print("{} m past the barrier the chase shows at least {:.1f} % of the car\n", gap,
+                   100.0f * leastSeen);
+    }
+    EXPECT_EQ(Respawns(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, FifthLevel, testing::Values("Level5"), TestName);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "engine/app/seen_solids.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
@@ -9,7 +10,6 @@
 #include "engine/input/input.h"
 #include "engine/mesh/register_meshes.h"
 #include "engine/physics/physics.h"
-#include "engine/render/cameras/solids.h"
 #include "engine/render/quality.h"
 #include "engine/render/register_render.h"
 #include "engine/render/stage.h"
@@ -37,16 +37,6 @@ void RegisterEngine(TypeRegistry& types) {
     RegisterUi(types);
 }
 
-/// The cameras' question of the physics. Triggers count: a hazard or the land lets the car in, but the eye
-/// cannot see through it. So do the backs of faces, since a panel may turn its back to the target.
-std::optional<SolidTouch> SweepAgainstColliders(const Vec3& origin, float radius, const Vec3& direction,
-                                                float length, LayerMask layers) {
-    const auto hit =
-        Physics::SphereCast(origin, radius, direction, length, layers, Triggers::Hit, Faces::Both);
-    if (!hit) return {};
-    return SolidTouch{hit->point, hit->distance};
-}
-
 }  // namespace
 
 /// Each may use those above it, also while it is being destroyed.
@@ -70,7 +60,7 @@ struct Runtime::Modules {
     Input input;
     Tweens tweens;
     Physics physics;
-    Solids solids{&SweepAgainstColliders};
+    Solids solids{&SweepSeenSolids};
     RoutineRunner routines;
     Ui ui;
     Services services;

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/physics/colliders/box_collider.h"
+#include "engine/physics/colliders/form.h"
 #include "engine/physics/colliders/mesh_collider.h"
 #include "engine/physics/colliders/sphere_collider.h"
 #include "engine/physics/geometry/limits.h"
+#include "engine/physics/geometry/mesh_tree.h"
 #include "engine/physics/geometry/sphere_sweep.h"
 #include "engine/physics/simulation/mover.h"
 #include "engine/scene/game_time.h"
@@ -18,6 +20,15 @@ namespace {
 constexpr std::size_t AuditsPerStep = 4;
 constexpr std::size_t UsualCount = 256;
 
+/// A sweep of a sound cast, with a direction of unit length; none for one that can meet nothing.
+std::optional<SphereSweep> SweepOf(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
+                                   Faces faces) {
+    const Vec3 heading = IsInWorld(direction) ? Normalized(direction) : Vec3();
+    const bool isSound = IsInWorld(origin) && radius >= 0.0f && radius <= WorldReach && maxDistance >= 0.0f;
+    if (!isSound || heading == Vec3()) return {};
+    return SphereSweep(origin, radius, heading, std::min(maxDistance, WorldReach), faces);
+}
+
 }  // namespace
 
 struct Physics::Simulation {
@@ -29,10 +40,16 @@ struct Physics::Simulation {
     void TryOn(SphereSweep& sweep, const Solid& solid) {
         const Form& form = solid.form;
         if (form.kind == Form::Kind::Sphere)
-            sweep.TryBall(form.pose.position, form.pose.scale.x, *solid.collider);
+            sweep.TryBall(form.pose.position, form.pose.scale.x, solid.collider);
         castTriangles.clear();
         solid.Collect(sweep.Region(), castTriangles);
-        for (const Triangle& triangle : castTriangles) sweep.TryTriangle(triangle, *solid.collider);
+        for (const Triangle& triangle : castTriangles) sweep.TryTriangle(triangle, solid.collider);
+    }
+
+    void TryOn(SphereSweep& sweep, const MeshTree& tree, const Pose& pose) {
+        castTriangles.clear();
+        tree.Collect(pose, sweep.Region(), castTriangles);
+        for (const Triangle& triangle : castTriangles) sweep.TryTriangle(triangle, nullptr);
     }
 
     SolidIndex index;
@@ -40,6 +57,7 @@ struct Physics::Simulation {
     std::vector<std::unique_ptr<Mover>> movers;
     std::vector<const Solid*> castSolids;
     std::vector<Triangle> castTriangles;
+    MeshTrees bareTrees;  ///< Of the meshes cast against without a collider.
 };
 
 Physics::Physics() : simulation_(std::make_unique<Simulation>()) {}
@@ -48,19 +66,28 @@ Physics::~Physics() = default;
 std::optional<CastHit> Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction,
                                            float maxDistance, LayerMask layers, Triggers triggers,
                                            Faces faces) {
-    const Vec3 heading = IsInWorld(direction) ? Normalized(direction) : Vec3();
-    const bool isSound = IsInWorld(origin) && radius >= 0.0f && radius <= WorldReach && maxDistance >= 0.0f;
-    if (!isSound || heading == Vec3()) return {};
-
+    auto sweep = SweepOf(origin, radius, direction, maxDistance, faces);
+    if (!sweep) return {};
     Simulation& simulation = *Current().simulation_;
-    SphereSweep sweep(origin, radius, heading, std::min(maxDistance, WorldReach), faces);
-    simulation.index.Find(sweep.Region(), simulation.castSolids);
+    simulation.index.Find(sweep->Region(), simulation.castSolids);
     for (const Solid* solid : simulation.castSolids) {
         const Collider& collider = *solid->collider;
         if (layers.Contains(collider.Object().layer) && (!collider.isTrigger || triggers == Triggers::Hit))
-            simulation.TryOn(sweep, *solid);
+            simulation.TryOn(*sweep, *solid);
     }
-    return sweep.Hit();
+    return sweep->Hit();
+}
+
+std::optional<CastHit> Physics::SphereCastMesh(const AssetRef<Mesh>& mesh, const Pose& pose,
+                                               const Vec3& origin, float radius, const Vec3& direction,
+                                               float maxDistance, Faces faces) {
+    auto sweep = SweepOf(origin, radius, direction, maxDistance, faces);
+    if (!sweep || !mesh || !Form{Form::Kind::Mesh, pose, mesh}.WorldBounds().Overlaps(sweep->Region()))
+        return {};
+    Simulation& simulation = *Current().simulation_;
+    const MeshTree* tree = simulation.bareTrees.Of(mesh);
+    if (tree) simulation.TryOn(*sweep, *tree, pose);
+    return sweep->Hit();
 }
 
 void Physics::Step() {
@@ -68,6 +95,7 @@ void Physics::Step() {
     simulation_->index.Audit(World::IsPlaying() ? AuditsPerStep : simulation_->index.Size());
     for (const auto& mover : simulation_->movers) mover->Step();
     simulation_->reports.Send();
+    simulation_->bareTrees.DropUnused();
 }
 
 void Physics::Interpolate() {

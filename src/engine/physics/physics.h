@@ -5,13 +5,16 @@
 
 #include "engine/core/math.h"
 #include "engine/core/module.h"
+#include "engine/core/pose.h"
 #include "engine/core/ref.h"
+#include "engine/scene/assets/asset.h"
 #include "engine/scene/layer.h"
 
 namespace Engine {
 
 class Body;
 class Collider;
+class Mesh;
 class TypeRegistry;
 
 /// Where a cast first touched something, in world space.
@@ -41,6 +44,12 @@ public:
                                              float maxDistance, LayerMask layers = {},
                                              Triggers triggers = Triggers::Ignore,
                                              Faces faces = Faces::Front);
+
+    /// The same cast against `mesh` standing at `pose`, rather than against the colliders: for a surface
+    /// that is drawn without one. A hit on it names no collider.
+    static std::optional<CastHit> SphereCastMesh(const AssetRef<Mesh>& mesh, const Pose& pose,
+                                                 const Vec3& origin, float radius, const Vec3& direction,
+                                                 float maxDistance, Faces faces = Faces::Front);
 
     static std::optional<CastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                           LayerMask layers = {}, Triggers triggers = Triggers::Ignore) {

@@ -2,6 +2,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/race/race_fixture.h"
+#include "support/car_in_sight.h"
 #include "support/view_of.h"
 
 using namespace Engine;
@@ -26,24 +27,31 @@ protected:
                              face - 0.5f, -side - 0.5f));
     }
 
-    /// In how many frames of that long something hides the car from the shown camera.
+    /// In how many frames of that long something hides the car from the shown camera, or hides part of it
+    /// in the picture.
     int HiddenFrames(float seconds) {
+        Testing::CarInSight sight(game.Object("Car"));
         int hidden = 0;
         for (int frame = 0; frame < RoundToInt(seconds / Testing::Harness::FrameSeconds); ++frame) {
             game.Step();
-            hidden +=
-                Testing::WhatHides(game.Object("Car"), game.Find<Camera>().Object().Position()).has_value();
+            const Camera& camera = game.Find<Camera>();
+            hidden += Testing::WhatHides(game.Object("Car"), camera.Object().Position()).has_value() ||
+                      sight.SeenShare(camera) < Testing::CarInSight::Whole;
         }
         return hidden;
     }
 
     /// Runs that long, and fails at the first frame in which a solid stands between the shown camera
-    /// and the car, or comes nearer the eye than the near plane reaches.
+    /// and the car, or comes nearer the eye than the near plane reaches; and at every frame in which the
+    /// picture shows less than the whole car.
     Watch RunWatching(float seconds) {
+        Testing::CarInSight sight(game.Object("Car"));
         Watch watch;
         std::optional<std::pair<float, Vec3>> last;
         for (int frame = 0; frame < RoundToInt(seconds / Testing::Harness::FrameSeconds); ++frame) {
             game.Step();
+            EXPECT_GE(sight.SeenShare(game.Find<Camera>()), Testing::CarInSight::Whole)
+                << "at " << frame << " frames";
             const Vec3 eye = game.Find<Camera>().Object().Position();
             const Vec3 car = game.Object("Car").DrawnPose().position;
             const float distance = glm::distance(eye, car);
@@ -112,10 +120,22 @@ TEST_F(RaceCamera, TheChaseSeesPastWhatTheEyeCannotSeeThroughBehindTheCar) {
             "MeshCollider": {{"mesh": {{"type": "PlaneMesh", "size": [10, 6]}}}}}}}})",
             pitch);
     };
+    // A hazard whose face towards the car is `gap` metres behind its tail, which is 2.23 m behind its origin.
+    const auto hazard = [](std::string_view name, float depth, float gap) {
+        return fmt::format(R"(, {{"name": "{0}", "template": "templates/track/{0}.json", "components": {{
+            "RoutePlacement": {{"route": "levels/Plain/route.json", "at": "start+{1}"}}}}}})",
+                           name, 100.0f - 2.23f - gap - depth / 2);
+    };
     const struct {
         std::string_view what;
         std::string objects;
     } cases[] = {
+        {"a barrier 1 m behind", hazard("Barrier", 0.6f, 1.0f)},
+        {"a barrier 2 m behind", hazard("Barrier", 0.6f, 2.0f)},
+        {"a barrier 3 m behind", hazard("Barrier", 0.6f, 3.0f)},
+        {"a block 1 m behind", hazard("Block", 1.6f, 1.0f)},
+        {"a block 2 m behind", hazard("Block", 1.6f, 2.0f)},
+        {"a block 3 m behind", hazard("Block", 1.6f, 3.0f)},
         {"a hazard 1.5 m behind", R"(, {"name": "Column", "template": "templates/track/Column.json",
             "components": {"RoutePlacement": {"route": "levels/Plain/route.json", "at": "start+95.5"}}})"},
         {"a roof 1.2 m above", roof(1.2f)},
@@ -142,11 +162,14 @@ TEST_F(RaceCamera, TheFinishOrbitAgainstAWallTurnsWithoutSpinning) {
     game.Hold(Control::Up);
     ASSERT_TRUE(RunUntilState(GameState::Finished));
 
+    Testing::CarInSight sight(game.Object("Car"));
     Testing::TurnWatch turns;
     for (int frame = 0; frame < RoundToInt(5.0f / Testing::Harness::FrameSeconds); ++frame) {
         game.Step();
         const SceneObject& eye = game.Find<Camera>().Object();
         EXPECT_FALSE(Testing::WhatHides(game.Object("Car"), eye.Position())) << "at " << frame << " frames";
+        EXPECT_GE(sight.SeenShare(game.Find<Camera>()), Testing::CarInSight::Whole)
+            << "at " << frame << " frames";
         turns.See(eye.Rotation(), Testing::Harness::FrameSeconds);
     }
     EXPECT_LT(turns.Fastest(), 180.0f);

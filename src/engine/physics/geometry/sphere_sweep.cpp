@@ -26,7 +26,7 @@ Bounds SphereSweep::Region() const {
     return {glm::min(origin_, end) - radius_, glm::max(origin_, end) + radius_};
 }
 
-void SphereSweep::TryTriangle(const Triangle& triangle, Collider& collider) {
+void SphereSweep::TryTriangle(const Triangle& triangle, Collider* collider) {
     if (faces_ == Faces::Both && triangle.HeightOf(origin_) < 0.0f) {
         TryFront({{triangle.corners[0], triangle.corners[2], triangle.corners[1]}, -triangle.normal},
                  collider);
@@ -35,7 +35,7 @@ void SphereSweep::TryTriangle(const Triangle& triangle, Collider& collider) {
     }
 }
 
-void SphereSweep::TryFront(const Triangle& triangle, Collider& collider) {
+void SphereSweep::TryFront(const Triangle& triangle, Collider* collider) {
     const float gap = triangle.HeightOf(origin_) - radius_;
     const float closing = -glm::dot(triangle.normal, direction_);
     if (gap < 0.0f || closing <= 0.0f || gap > limit_ * closing) return;
@@ -51,12 +51,12 @@ void SphereSweep::TryFront(const Triangle& triangle, Collider& collider) {
     }
 }
 
-void SphereSweep::TryBall(const Vec3& centre, float radius, Collider& collider) {
+void SphereSweep::TryBall(const Vec3& centre, float radius, Collider* collider) {
     if (const auto distance = TimeToReach(origin_ - centre, direction_, radius_ + radius))
         KeepOnCurve(*distance, centre, collider);
 }
 
-void SphereSweep::TryEdge(const Vec3& from, const Vec3& to, Collider& collider) {
+void SphereSweep::TryEdge(const Vec3& from, const Vec3& to, Collider* collider) {
     const Vec3 edge = to - from;
     const auto distance =
         TimeToReach(ProjectOnPlane(origin_ - from, edge), ProjectOnPlane(direction_, edge), radius_);
@@ -65,14 +65,15 @@ void SphereSweep::TryEdge(const Vec3& from, const Vec3& to, Collider& collider) 
     if (share >= 0.0f && share <= 1.0f) KeepOnCurve(*distance, from + edge * share, collider);
 }
 
-void SphereSweep::KeepOnCurve(float distance, const Vec3& nearest, Collider& collider) {
+void SphereSweep::KeepOnCurve(float distance, const Vec3& nearest, Collider* collider) {
     if (distance + FaceAdvantage > limit_) return;
     Keep(distance, Normalized(origin_ + direction_ * distance - nearest), collider);
     limit_ += FaceAdvantage;
 }
 
-void SphereSweep::Keep(float distance, const Vec3& normal, Collider& collider) {
-    hit_ = CastHit{origin_ + direction_ * distance - normal * radius_, normal, distance, collider};
+void SphereSweep::Keep(float distance, const Vec3& normal, Collider* collider) {
+    hit_ = CastHit{origin_ + direction_ * distance - normal * radius_, normal, distance,
+                   collider ? Ref(collider) : nullptr};
     limit_ = distance;
 }
 

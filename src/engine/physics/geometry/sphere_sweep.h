@@ -22,16 +22,17 @@ public:
     /// Holds all that it could still hit.
     Bounds Region() const;
 
-    void TryTriangle(const Triangle& triangle, Collider& collider);
-    void TryBall(const Vec3& centre, float radius, Collider& collider);
+    /// `collider` is what a hit names; none for a surface that has no collider.
+    void TryTriangle(const Triangle& triangle, Collider* collider);
+    void TryBall(const Vec3& centre, float radius, Collider* collider);
 
     const std::optional<CastHit>& Hit() const { return hit_; }
 
 private:
-    void TryFront(const Triangle& triangle, Collider& collider);
-    void TryEdge(const Vec3& from, const Vec3& to, Collider& collider);
-    void KeepOnCurve(float distance, const Vec3& nearest, Collider& collider);
-    void Keep(float distance, const Vec3& normal, Collider& collider);
+    void TryFront(const Triangle& triangle, Collider* collider);
+    void TryEdge(const Vec3& from, const Vec3& to, Collider* collider);
+    void KeepOnCurve(float distance, const Vec3& nearest, Collider* collider);
+    void Keep(float distance, const Vec3& normal, Collider* collider);
 
     Vec3 origin_;
     float radius_;

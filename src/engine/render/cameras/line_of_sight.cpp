@@ -18,6 +18,13 @@ constexpr float Open = 0.98f;
 /// How many swings are tried, evenly spaced up to the widest.
 constexpr int SwingSteps = 3;
 
+/// How many climbs are tried to bring the foot of the target into sight, evenly spaced up to the steepest.
+constexpr int ClimbSteps = 3;
+
+/// Metres kept between the line to the foot of the target and any solid: enough that the edge of what
+/// the line passes does not cut into the picture of the target.
+constexpr float FootClearance = 0.1f;
+
 /// Degrees a second at which a held camera goes back round the open side: slower than a finish orbit's
 /// sweep, so that the view turns rather than spins.
 constexpr float HeldReturn = 90.0f;
@@ -50,51 +57,54 @@ void LineOfSight::Describe(Type<LineOfSight>& type) {
     type.Field("inDamping", &LineOfSight::inDamping).Range(0.0f, 2.0f);
     type.Field("outDamping", &LineOfSight::outDamping).Range(0.0f, 2.0f);
     type.Field("solidLayers", &LineOfSight::solidLayers);
+    type.Field("meetsDrawn", &LineOfSight::meetsDrawn)
+        .Tooltip(
+            "Whether what is drawn without a collider stands in the way too: for a camera that goes slowly "
+            "round posts and signs, not for one that rushes past them, which would dive in at each.");
 }
 
-Vec3 LineOfSight::Clear(const Vec3& pivot, const Vec3& wanted, float seconds) {
+Vec3 LineOfSight::Clear(const Vec3& pivot, const Vec3& foot, const Vec3& wanted, float seconds) {
+    // A frame casts in this order: the way where the body puts the camera, now and as foreseen; the swings
+    // tried, or what a camera that holds tries of its circle; the way swung; what a climb would open, and
+    // whether the foot of the target is in sight or a climb would bring it into sight; and the way as far
+    // as the camera has climbed.
     const Vec3 arm = wanted - pivot;
-    const Vec3 armAhead = lastArm_ && seconds > 0.0f ? Foreseen(arm, seconds) : arm;
-    Way way = WayTo(pivot, arm);
-    Way wayAhead = armAhead == arm ? way : WayTo(pivot, armAhead);
+    const float turn =
+        lastArm_ ? std::remainder(CameraBody::HeadingOf(arm) - CameraBody::HeadingOf(*lastArm_), 360.0f)
+                 : 0.0f;
+    const auto lookAlong = [&](const Vec3& along) { return Look{along, WayTo(pivot, along)}; };
+    NowAndAhead<Look> looks = NowAndAhead<Vec3>{arm, Foreseen(arm, seconds)}.Each(lookAlong);
 
     // A solid that grazes the way, now or as foreseen, swings the camera round the target away from it; a
     // camera that does not swing holds where its way is open instead.
     if (nearest > 0.0f) {
-        swung_ = HeldSwing(pivot, arm, armAhead, seconds);
+        if (std::abs(turn) > 1e-3f) circling_ = std::copysign(1.0f, turn);
+        held_ = NextHold(pivot, arm, turn, OwnWayOf(pivot, looks), seconds);
+        swung_ = held_ ? std::remainder(*held_ - CameraBody::HeadingOf(arm), 360.0f) : 0.0f;
     } else {
-        const Way& shut = way.share < Open ? way : wayAhead;
+        const Way& shut = looks.now.way.share < Open ? looks.now.way : looks.Ahead().way;
         const float swing = shut.share < Open ? OpenSwing(pivot, arm, -shut.grazedSide) : 0.0f;
         swung_ = Eased(swung_, swing, std::abs(swing) > std::abs(swung_), seconds);
     }
     // A held camera does not go where its body goes, so it has no motion of its own to foresee.
-    const Vec3 swungArm = AngleAxis(swung_, Axis::Up) * arm;
-    const Vec3 swungArmAhead = held_ ? swungArm : AngleAxis(swung_, Axis::Up) * armAhead;
+    if (held_) looks.ahead.reset();
     if (swung_ != 0.0f) {
-        way = WayTo(pivot, swungArm);
-        wayAhead = swungArmAhead == swungArm ? way : WayTo(pivot, swungArmAhead);
+        const Quat swing = AngleAxis(swung_, Axis::Up);
+        looks = looks.Each([&](const Look& look) { return lookAlong(swing * look.arm); });
     }
 
-    // A way that is shut close to the target lifts the camera to look down over what shuts it, where that
-    // opens more of it, or lowers it to look along under a roof: all the way once two thirds of it are shut.
-    // A held camera looks from its own height, where its way was found open.
-    const Way& shutNow = way.share < wayAhead.share ? way : wayAhead;
-    float rise = Clamp01(1.5f * (1.0f - shutNow.share));
-    if (shutNow.isRoofed) {
-        rise = -rise;
-    } else if (held_ || (rise > 0.0f && ClimbedShare(pivot, swungArm) <= shutNow.share)) {
-        rise = 0.0f;
-    }
+    const Way& shut = looks.now.way.share < looks.Ahead().way.share ? looks.now.way : looks.Ahead().way;
+    const float rise = Rise(pivot, foot, looks.now.arm, shut);
     risen_ = Eased(risen_, rise, std::abs(rise) > std::abs(risen_), seconds);
-    const Vec3 lifted = Lifted(swungArm, risen_);
-    const Vec3 liftedAhead = Lifted(swungArmAhead, risen_);
-    const float clear = lifted == swungArm ? way.share : LiftedShare(pivot, lifted);
-    const float clearAhead = liftedAhead == swungArmAhead ? wayAhead.share : LiftedShare(pivot, liftedAhead);
+    const NowAndAhead<Look> lifted = looks.Each([&](const Look& look) {
+        const std::optional<Vec3> liftedArm = Lifted(look.arm, risen_);
+        return liftedArm ? Look{*liftedArm, {.share = LiftedShare(pivot, *liftedArm)}} : look;
+    });
 
-    const float goal = std::min(clear, clearAhead);
-    share_ = std::min(Eased(share_, goal, goal < share_, seconds), clear);
+    const float goal = std::min(lifted.now.way.share, lifted.Ahead().way.share);
+    share_ = std::min(Eased(share_, goal, goal < share_, seconds), lifted.now.way.share);
     lastArm_ = arm;
-    return pivot + lifted * share_;
+    return pivot + lifted.now.arm * share_;
 }
 
 /// Degrees of the least swing round `pivot` towards `side` (1 to the right, seen from above) that opens the
@@ -107,43 +117,86 @@ float LineOfSight::OpenSwing(const Vec3& pivot, const Vec3& arm, float side) con
     return 0.0f;
 }
 
-/// Degrees round `pivot` from `arm` to where a camera that does not swing looks from. While the way along
-/// `arm` is open to `nearest`, level or climbed, none; once it is shut, the camera holds at the last open
+/// Of the climb to `steepest`, how far the camera is to go up along `arm`, where `shut` is the more shut of
+/// its ways now and as foreseen; below 0, of the way down to the level, to look along under a roof. A way
+/// shut close to the target lifts the camera to look down over what shuts it, where that opens more of it:
+/// all the way once two thirds of it are shut. A low solid that hides the target's `foot` lifts it just
+/// enough to look over, unless the camera circles of its own accord: that one passes a low solid within
+/// moments, and a climb for it would take it up into what its circle comes to next. A held camera looks
+/// from its own height, where its way was found open.
+float LineOfSight::Rise(const Vec3& pivot, const Vec3& foot, const Vec3& arm, const Way& shut) const {
+    const float rise = Clamp01(1.5f * (1.0f - shut.share));
+    if (shut.isRoofed) return -rise;
+    if (held_) return 0.0f;
+    const float climb = rise > 0.0f && ClimbedShare(pivot, arm) > shut.share ? rise : 0.0f;
+    if (widestSwing <= 0.0f) return climb;
+    return std::max(climb, FootRise(pivot, foot, arm));
+}
+
+/// The least of a third, two thirds or all of the climb to `steepest` from which `foot` is in sight along
+/// `arm`, with the way there open; 0 where it is in sight already, or no climb brings it into sight.
+float LineOfSight::FootRise(const Vec3& pivot, const Vec3& foot, const Vec3& arm) const {
+    if (IsFootInSight(foot, pivot + arm)) return 0.0f;
+    for (int step = 1; step <= ClimbSteps; ++step) {
+        const float risen = static_cast<float>(step) / ClimbSteps;
+        const std::optional<Vec3> lifted = Lifted(arm, risen);
+        if (!lifted) break;
+        if (IsFootInSight(foot, pivot + *lifted) && LiftedShare(pivot, *lifted) >= Open) return risen;
+    }
+    return 0.0f;
+}
+
+/// Whether nothing stands between `foot` and an eye at `eye`, by `FootClearance` either side of the line.
+bool LineOfSight::IsFootInSight(const Vec3& foot, const Vec3& eye) const {
+    const Vec3 way = eye - foot;
+    const float length = glm::length(way);
+    return length < 1e-3f || !Sweep(foot, FootClearance, way / length, length);
+}
+
+/// What the hold is to ask of the way along `arm` and as foreseen, from the casts already made of them:
+/// whether they are open to `nearest`, and failing that, whether a climb opens it.
+LineOfSight::OwnWay LineOfSight::OwnWayOf(const Vec3& pivot, const NowAndAhead<Look>& looks) const {
+    const auto isNearOpen = [&](const Look& look) {
+        return look.way.share * glm::length(look.arm) >= nearest;
+    };
+    const bool isOpenNow = isNearOpen(looks.now);
+    const bool isOpen = (isOpenNow && isNearOpen(looks.Ahead())) ||
+                        ClimbedShare(pivot, looks.now.arm) * glm::length(looks.now.arm) >= nearest;
+    return {isOpenNow, isOpen};
+}
+
+/// Degrees of heading from which a camera that does not swing is to look along `arm` after this frame, in
+/// which its body turned by `turn` degrees; none where it is to look from where its body puts it. While
+/// its own way is open, level or climbed, it does; once it is shut, the camera holds at the last open
 /// heading it had, then goes back against the way its body circles, at `HeldReturn`, for as long as the way
 /// there stays open, until it meets its body coming out of the shut side.
-float LineOfSight::HeldSwing(const Vec3& pivot, const Vec3& arm, const Vec3& armAhead, float seconds) {
+std::optional<float> LineOfSight::NextHold(const Vec3& pivot, const Vec3& arm, float turn, const OwnWay& own,
+                                           float seconds) const {
     const float heading = CameraBody::HeadingOf(arm);
-    const float turn = lastArm_ ? std::remainder(heading - CameraBody::HeadingOf(*lastArm_), 360.0f) : 0.0f;
-    if (std::abs(turn) > 1e-3f) circling_ = std::copysign(1.0f, turn);
-    // The body's own way will do if it is open to `nearest` now and as foreseen, or once climbed.
-    const bool isOpenNow = IsNearOpen(pivot, arm, heading);
-    const bool isOpen = (isOpenNow && IsNearOpen(pivot, armAhead, CameraBody::HeadingOf(armAhead))) ||
-                        ClimbedShare(pivot, arm) * glm::length(arm) >= nearest;
-    if (!held_) {
-        if (isOpen) return 0.0f;
+    std::optional<float> held = held_;
+    if (!held) {
+        if (own.isOpen) return {};
         // Where the way is about to shut the camera stays where it is; where it has shut, where it was.
-        const float last = isOpenNow ? heading : heading - turn;
-        held_ = IsNearOpen(pivot, arm, last) ? std::optional(last) : NearestOpen(pivot, arm, heading);
-        if (!held_) return 0.0f;
+        const float last = heading - turn;
+        held = own.isOpenNow                  ? heading
+               : IsNearOpen(pivot, arm, last) ? last
+                                              : NearestOpen(pivot, arm, heading);
+        if (!held) return {};
     }
 
-    // Met: the body has come round to the camera, or past it within this frame.
+    // Met: in this frame the body came `turn` nearer the held point and the camera was to go `step` back
+    // towards it, so the two have crossed where the held point lies at most `step` ahead of the body or at
+    // most `turn` behind it. `Rounding` keeps a meeting exactly at the end of the turn a meeting.
+    constexpr float Rounding = 1e-3f;  // Degrees, more than the float sums of headings lose.
     const float step = HeldReturn * seconds;
-    const float ahead = std::remainder(circling_ * (*held_ - heading), 360.0f);
-    if (isOpen && ahead <= step && ahead > -std::abs(turn) - 1e-3f) {
-        held_.reset();
-        return 0.0f;
-    }
+    const float ahead = std::remainder(circling_ * (*held - heading), 360.0f);
+    if (own.isOpen && ahead <= step && ahead > -std::abs(turn) - Rounding) return {};
     // Where the way back is shut too, the camera waits there for its body; where even the point it waits at
     // has shut, as when the target moves, it goes to the nearest that is open.
-    const float back = *held_ - circling_ * step;
-    if (IsNearOpen(pivot, arm, back)) {
-        held_ = back;
-    } else if (!IsNearOpen(pivot, arm, *held_)) {
-        held_ = NearestOpen(pivot, arm, *held_);
-        if (!held_) return 0.0f;
-    }
-    return std::remainder(*held_ - heading, 360.0f);
+    const float back = *held - circling_ * step;
+    if (IsNearOpen(pivot, arm, back)) return back;
+    if (IsNearOpen(pivot, arm, *held)) return held;
+    return NearestOpen(pivot, arm, *held);
 }
 
 /// The heading nearest `heading`, within half a turn either way, from which the way along `arm` is open to
@@ -172,21 +225,21 @@ float LineOfSight::Eased(float value, float goal, bool isComingIn, float seconds
 }
 
 /// `arm`, swung up by the share `risen` of the way to `steepest`, or down by the share `-risen` of the way
-/// to the level.
-Vec3 LineOfSight::Lifted(const Vec3& arm, float risen) const {
+/// to the level; none where it does not move, being level or already beyond where it is to go.
+std::optional<Vec3> LineOfSight::Lifted(const Vec3& arm, float risen) const {
     const Vec3 level{arm.x, 0.0f, arm.z};
     const float across = glm::length(level);
-    if (risen == 0.0f || across < 1e-3f) return arm;
+    if (risen == 0.0f || across < 1e-3f) return {};
     const float elevation = std::atan2(arm.y, across) * DegreesPerRadian;
     const float goal = risen > 0.0f ? steepest : 0.0f;
-    if (risen > 0.0f ? elevation >= goal : elevation <= goal) return arm;
+    if (risen > 0.0f ? elevation >= goal : elevation <= goal) return {};
     const float raised = Blend(elevation, goal, std::abs(risen)) / DegreesPerRadian;
     return (level / across * std::cos(raised) + Axis::Up * std::sin(raised)) * glm::length(arm);
 }
 
 /// How much of the way along `arm` keeps `margin` from every solid once climbed all the way to `steepest`.
 float LineOfSight::ClimbedShare(const Vec3& pivot, const Vec3& arm) const {
-    return LiftedShare(pivot, Lifted(arm, 1.0f));
+    return LiftedShare(pivot, Lifted(arm, 1.0f).value_or(arm));
 }
 
 /// How much of the way to the lifted `arm` keeps `margin` from every solid: along it, or else all of it if
@@ -201,7 +254,7 @@ float LineOfSight::LiftedShare(const Vec3& pivot, const Vec3& arm) const {
 }
 
 Vec3 LineOfSight::PivotAbove(const Pose& target) const {
-    const auto roof = Solids::Sweep(target.position, margin, Axis::Up, lift, solidLayers);
+    const auto roof = Sweep(target.position, margin, Axis::Up, lift);
     Vec3 pivot = target.position + Axis::Up * (roof ? std::max(0.0f, roof->distance - Skin) : lift);
     // A wall that the target leans on, or that leans over it, grazes every way along it. A camera that
     // swings gets round that; one that circles of its own accord cannot, so its pivot stands off by what it
@@ -209,7 +262,8 @@ Vec3 LineOfSight::PivotAbove(const Pose& target) const {
     if (widestSwing > 0.0f) return pivot;
     const Vec3 across = Normalized(ProjectOnPlane(target.rotation * Axis::Right, Axis::Up));
     for (const float side : {1.0f, -1.0f}) {
-        if (const auto wall = Solids::Sweep(pivot, margin, across * side, margin, solidLayers))
+        // A ray: a ball that starts within `margin` of the wall would not see it.
+        if (const auto wall = Sweep(pivot, 0.0f, across * side, margin))
             pivot -= across * side * (margin - wall->distance);
     }
     return pivot;
@@ -222,7 +276,7 @@ LineOfSight::Way LineOfSight::WayTo(const Vec3& pivot, const Vec3& arm) const {
     const float length = glm::length(arm);
     if (length < 1e-3f) return {};
     const Vec3 direction = arm / length;
-    const auto touch = Solids::Sweep(pivot, margin, direction, length, solidLayers);
+    const auto touch = Sweep(pivot, margin, direction, length);
     if (!touch) return {};
     const Vec3 towardsTouch = touch->point - (pivot + direction * touch->distance);
     const float ahead = glm::dot(towardsTouch, direction);
@@ -233,12 +287,30 @@ LineOfSight::Way LineOfSight::WayTo(const Vec3& pivot, const Vec3& arm) const {
             isRoofed};
 }
 
+/// The first solid that a ball of `radius` meets from `origin` along the unit `direction` within `length`.
+std::optional<SolidTouch> LineOfSight::Sweep(const Vec3& origin, float radius, const Vec3& direction,
+                                             float length) const {
+    return Solids::Sweep(origin, radius, direction, length, solidLayers,
+                         meetsDrawn ? Drawn::Meet : Drawn::Ignore);
+}
+
 /// The way from the target to the camera `foresight` seconds on, if it keeps turning and stretching as it
-/// did this frame. Only the way is foreseen, not the target's travel, which carries the camera along.
-Vec3 LineOfSight::Foreseen(const Vec3& arm, float seconds) const {
+/// did this frame; none where there is no motion to go by. Only the way is foreseen, not the target's
+/// travel, which carries the camera along.
+std::optional<Vec3> LineOfSight::Foreseen(const Vec3& arm, float seconds) const {
     constexpr float Farthest = 2.0f;  // Metres in a frame: a jump further than this is a cut, not a motion.
+    if (!lastArm_ || seconds <= 0.0f) return {};
     const Vec3 change = arm - *lastArm_;
-    return glm::length(change) <= Farthest ? arm + change * (foresight / seconds) : arm;
+    if (glm::length(change) > Farthest) return {};
+    return arm + change * (foresight / seconds);
+}
+
+Vec3 LineOfSight::FootOf(const Pose& target, const Bounds& body, const Vec3& wanted) {
+    constexpr float Low = 0.25f;  // Of the body's height, above its bottom.
+    if (body.min.x > body.max.x) return target.position;
+    Vec3 foot = glm::clamp(target.ToLocal(wanted), body.min, body.max);
+    foot.y = body.min.y + Low * body.Size().y;
+    return target.ToWorld(foot);
 }
 
 }  // namespace Engine

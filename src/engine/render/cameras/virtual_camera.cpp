@@ -3,6 +3,7 @@
 #include "engine/render/cameras/camera_body.h"
 #include "engine/render/cameras/camera_noise.h"
 #include "engine/render/cameras/line_of_sight.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_time.h"
 
 namespace Engine {
@@ -15,6 +16,24 @@ Vec3 ViewUp(const Vec3& look, const Vec3& offset) {
     constexpr float Steep = 0.71f;  // The sine of 45 degrees down, from which the lean grows.
     const Vec3 ahead = Normalized(ProjectOnPlane(-offset, Axis::Up));
     return Axis::Up + ahead * (4.0f * glm::smoothstep(Steep, 1.0f, -Normalized(look).y));
+}
+
+/// The box about all that is drawn of `object` and what it carries, in its own space; empty if nothing is.
+Bounds DrawnBodyOf(const SceneObject& object) {
+    Bounds body;
+    const Pose& pose = object.WorldPose();
+    for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>()) {
+        const AssetRef<Mesh>& mesh = renderer->ShownMesh();
+        if (!renderer->IsRunning() || !mesh || mesh->bounds.min.x > mesh->bounds.max.x) continue;
+        const Pose& part = renderer->Object().WorldPose();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? mesh->bounds.max.x : mesh->bounds.min.x,
+                             corner & 2 ? mesh->bounds.max.y : mesh->bounds.min.y,
+                             corner & 4 ? mesh->bounds.max.z : mesh->bounds.min.z};
+            body.Include(pose.ToLocal(part.ToWorld(point)));
+        }
+    }
+    return body;
 }
 
 }  // namespace
@@ -61,6 +80,7 @@ Framing VirtualCamera::Compose(float seconds) {
     if (follow != followed_ || Time::Frame() > followedInFrame_ + 1 || IsJump(target.position, seconds)) {
         body->Cut(target);
         if (sight) sight->Cut();
+        followedBody_ = DrawnBodyOf(*follow);
     }
     followed_ = follow;
     followedInFrame_ = Time::Frame();
@@ -73,7 +93,8 @@ Framing VirtualCamera::Compose(float seconds) {
         // Moved off its way, the camera looks nearer the target too, and the more so the farther it went,
         // so that the target stays in the middle of the view.
         const Vec3 pivot = sight->PivotAbove(target);
-        const Vec3 clear = sight->Clear(pivot, position, seconds);
+        const Vec3 foot = LineOfSight::FootOf(target, followedBody_, position);
+        const Vec3 clear = sight->Clear(pivot, foot, position, seconds);
         const float kept =
             Clamp01(1.0f - glm::distance(clear, position) / std::max(glm::distance(position, pivot), 1e-3f));
         aimOffset *= kept * kept;

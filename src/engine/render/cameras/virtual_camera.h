@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/bounds.h"
 #include "engine/render/cameras/framing.h"
 #include "engine/render/stage.h"
 
@@ -31,6 +32,7 @@ private:
     Ref<SceneObject> followed_;
     std::uint64_t followedInFrame_ = 0;
     Vec3 followedAt_;
+    Bounds followedBody_;  ///< About what is drawn of it, in its own space, as it was when last cut to.
 };
 
 }  // namespace Engine

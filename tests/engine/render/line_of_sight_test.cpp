@@ -1,0 +1,146 @@
+#include "engine/render/cameras/line_of_sight.h"
+
+#include "engine/render/cameras/camera_body.h"
+#include "engine/render/cameras/orbital_body.h"
+#include "support/harness.h"
+#include "support/matchers.h"
+
+using namespace Engine;
+
+namespace {
+
+/// An orbit about a car beside a wall that leans over it from the right, circling to the right at 30
+/// degrees a second: its way is shut while the camera is on the wall's side, from about 10 to 165 degrees
+/// of heading, even once climbed. It climbs to 60 degrees at most, so that on the open side a climb would
+/// look over the post that stands in its way there.
+class HeldOrbit : public Test {
+protected:
+    static constexpr float Circling = 30.0f;  // Degrees a second.
+    static constexpr float Nearest = 6.0f;    // Metres.
+
+    HeldOrbit() {
+        game.LoadObjects(R"([
+            {"name": "Eye", "components": {"Camera": {}, "CameraDirector": {"blendTime": 0}}},
+            {"name": "Car", "position": [0, 0.8, 0]},
+            {"name": "Orbit", "components": {
+                "VirtualCamera": {"priority": 100, "follow": "Car", "lookAt": "Car"},
+                "OrbitalBody": {"followOffset": [0, 3.1, -8.4], "fastestTurn": 120},
+                "LineOfSight": {"widestSwing": 0, "steepest": 60, "nearest": 6}}},
+            {"name": "Wall", "position": [3, 3, 0], "rotation": [0, 0, 30], "components": {
+                "BoxCollider": {"size": [1, 9, 30]}}},
+            {"name": "Post", "position": [-8, 2, 0], "components": {"BoxCollider": {"size": [0.5, 4, 0.5]}}}])");
+    }
+
+    /// Goes round by that many degrees, at `speed` degrees a second; `check` runs after each frame.
+    void CircleBy(
+        float degrees, const std::function<void()>& check = [] {}, float speed = Circling) {
+        for (int frame = 0; frame < RoundToInt(degrees / speed / Testing::Harness::FrameSeconds); ++frame) {
+            game.Find<OrbitalBody>().horizontalAxisValue += speed * Testing::Harness::FrameSeconds;
+            game.Step();
+            check();
+        }
+    }
+
+    Vec3 Eye() { return game.Object("Eye").Position() - game.Object("Car").Position(); }
+    float Heading() { return CameraBody::HeadingOf(Eye()); }
+    /// Degrees from where the body puts the camera to where it is, against the body's circling.
+    float Behind() {
+        const float body = game.Find<OrbitalBody>().horizontalAxisValue + 180.0f;
+        return std::remainder(body - Heading(), 360.0f);
+    }
+
+    Testing::Harness game;
+};
+
+TEST_F(HeldOrbit, GoesBackRoundTheOpenSideAndReleasesWhereItMeetsItsBody) {
+    float highest = 0.0f;
+    float closest = 100.0f;
+    const auto watch = [&] {
+        if (std::abs(Behind()) > 0.5f) highest = std::max(highest, Eye().y);
+        closest = std::min(closest, glm::length(Eye()));
+    };
+    CircleBy(150.0f);
+    CircleBy(45.0f, watch);  // Till the way has shut, at a heading of about 10 degrees.
+    ASSERT_GT(Behind(), 1.0f) << "the camera holds";
+    // Back against the circling, faster than the body comes round, past the post to the open side's far
+    // end, where it waits till its body comes out of the shut side to meet it: all at its own height, and
+    // never nearer than `nearest`.
+    CircleBy(75.0f, watch);
+    EXPECT_GT(Heading(), 150.0f) << "the camera did not go back round the open side";
+    CircleBy(60.0f, watch);
+    EXPECT_LE(highest, 3.1f + 1e-3f) << "a held camera climbed";
+    EXPECT_GE(closest, Nearest) << "a held camera came in";
+    CircleBy(150.0f);
+    EXPECT_NEAR(Behind(), 0.0f, 0.5f) << "the camera was not released where it met its body";
+}
+
+TEST_F(HeldOrbit, DoesNotComeInForWhereItsBodyIsGoingWhileItHolds) {
+    // As fast as the finish orbit's first sweep: what the body is foreseen to come to lies well inside the
+    // shut side, yet the held camera goes the other way, and comes no nearer than it was when it held.
+    std::optional<float> atHold;
+    float closest = 100.0f;
+    const auto watch = [&] {
+        if (std::abs(Behind()) < 0.5f) return;
+        if (!atHold) atHold = glm::length(Eye());
+        closest = std::min(closest, glm::length(Eye()));
+    };
+    CircleBy(240.0f, watch, 120.0f);
+    ASSERT_TRUE(atHold) << "the camera holds";
+    EXPECT_GE(closest, *atHold - 0.01f) << "a held camera foresaw its body's way";
+}
+
+TEST_F(HeldOrbit, GoesToTheNearestOpenPointWhereThePointItHoldsAtShuts) {
+    CircleBy(300.0f);  // Waiting at the open side's far end.
+    ASSERT_GT(Heading(), 150.0f);
+    // The wall comes round to where the camera waits.
+    game.Object("Wall").SetRotation(AngleAxis(40.0f, Axis::Up) * game.Object("Wall").Rotation());
+    game.Object("Wall").SetPosition(AngleAxis(40.0f, Axis::Up) * game.Object("Wall").Position());
+    float closest = 100.0f;
+    CircleBy(30.0f, [&] { closest = std::min(closest, glm::length(Eye())); });
+    EXPECT_GE(closest, Nearest) << "the camera stayed where its way had shut";
+}
+
+/// A chase about a car backed up to a wall 6 m high, whose face is 1.5 m behind the car's middle.
+class ChaseAtAWall : public Test {
+protected:
+    ChaseAtAWall() {
+        game.LoadObjects(R"([
+            {"name": "Eye", "components": {"Camera": {}, "CameraDirector": {"blendTime": 0}}},
+            {"name": "Car", "position": [0, 0.8, 0]},
+            {"name": "Chase", "components": {
+                "VirtualCamera": {"follow": "Car"}, "ChaseBody": {}, "LineOfSight": {}}},
+            {"name": "Wall", "position": [0, 3, -2], "components": {"BoxCollider": {"size": [30, 6, 1]}}}])");
+    }
+
+    Testing::Harness game;
+};
+
+TEST_F(ChaseAtAWall, ClimbsStraightUpAndOverItRatherThanComeIn) {
+    game.RunFor(1.0f);
+    const Vec3 eye = game.Object("Eye").Position() - game.Object("Car").Position();
+    EXPECT_GT(eye.y + 0.8f, 6.6f) << "the camera stayed below the top of the wall";
+    EXPECT_GT(glm::length(eye), 7.5f) << "the camera came in rather than climb over the wall";
+}
+
+/// A LineOfSight beside walls, asked where its pivot stands.
+class Pivot : public Test {
+protected:
+    /// The pivot's distance from a wall on the target's right that is `gap` metres from the point above it.
+    float StandOff(float gap, float widestSwing) {
+        game.LoadObjects(fmt::format(R"([
+            {{"name": "Sight", "components": {{"LineOfSight": {{"widestSwing": {}}}}}}},
+            {{"name": "Wall", "position": [{}, 1, 0], "components": {{"BoxCollider": {{"size": [1, 6, 10]}}}}}}])",
+                                     widestSwing, gap + 0.5f));
+        return gap - game.Find<LineOfSight>().PivotAbove({}).x;
+    }
+
+    Testing::Harness game;
+};
+
+TEST_F(Pivot, OfACameraThatDoesNotSwingStandsOffAWallByWhatItLacksOfTheMargin) {
+    EXPECT_NEAR(StandOff(0.3f, 0.0f), 0.6f, 1e-3f);
+    EXPECT_NEAR(StandOff(0.9f, 0.0f), 0.9f, 1e-3f);
+    EXPECT_NEAR(StandOff(0.3f, 40.0f), 0.3f, 1e-3f) << "a camera that swings gets round the wall instead";
+}
+
+}  // namespace
