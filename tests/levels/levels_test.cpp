@@ -419,7 +419,7 @@ TEST_P(FourthLevel, KeepsTheCarInViewPastAGatePostAfterARespawnPastTheFinish) {
     ExpectTheCarWholeAfterARespawnPastTheFinish(Testing::Harness::FrameSeconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, FourthLevel, testing::Values("Level4"), TestName);
+INSTANTIATE_TEST_SUITE_P(Shipped, FourthLevel, testing::Values("data/maps/Level4.json"), TestName);
 
 class FifthLevel : public Level {};
 
@@ -456,6 +456,6 @@ TEST_P(FifthLevel, ShowsTheCarWholeStoppedJustPastABarrier) {
     EXPECT_EQ(Respawns(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, FifthLevel, testing::Values("Level5"), TestName);
+INSTANTIATE_TEST_SUITE_P(Shipped, FifthLevel, testing::Values("data/maps/Level5.json"), TestName);
 
 }  // namespace
