@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/physics/body.h"
 #include "engine/render/cameras/orbital_body.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/storage/database.h"
@@ -84,6 +85,28 @@ TEST_F(RaceRules, AnyBodyInADeathZoneRespawnsTheCarAndPressesMeanwhileAreNotCoun
     EXPECT_EQ(respawn.RespawnCount(), 1);
     Press("RespawnButton");
     EXPECT_EQ(respawn.RespawnCount(), 2);
+}
+
+// The freezer eases the car to rest over 2.5 s and then holds it: R before, during and after that.
+TEST_F(RaceRules, RAfterTheFinishLeavesTheCarAtRestAtTheLastCheckpoint) {
+    for (const float secondsAfterTheFinish : {0.0f, 0.2f, 2.0f, 10.0f}) {
+        StartAtOnce(Gate("Checkpoint", 50));
+        const SceneObject& car = game.Object("Car");
+        game.Hold(Control::Up);
+        ASSERT_TRUE(game.RunUntil([&] { return car.Position().z > 150; }));
+        game.Release(Control::Up);
+        GameManager::Instance()->FinishRace();
+        game.RunFor(secondsAfterTheFinish);
+
+        game.Press(Control::R);
+        game.RunFor(5);
+        const Vec3 put = car.Position();
+        game.RunFor(5);
+        EXPECT_NEAR(put.z, 48, 4) << secondsAfterTheFinish << " s after the finish";
+        EXPECT_EQ(car.Position(), put) << secondsAfterTheFinish << " s after the finish";
+        EXPECT_TRUE(car.Get<Body>()->IsKinematic());
+        EXPECT_EQ(game.Find<RespawnScript>().RespawnCount(), 1);
+    }
 }
 
 TEST_F(RaceRules, TheUnlockFollowsTheHighestLevelFinished) {
