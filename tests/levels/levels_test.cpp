@@ -30,11 +30,12 @@ using Testing::Driver;
 
 namespace {
 
-class Level : public testing::TestWithParam<std::string> {
+/// A shipped level, loaded and running.
+class RunningLevel : public testing::Test {
 protected:
-    void SetUp() override {
+    void Start(const std::string& scene) {
         game.LoadObjects(R"([{"template": "templates/Managers.json"}])");
-        game.Load(GetParam());
+        game.Load(scene);
         // A scene that fails to load has logged why, and that is the whole story: no race follows.
         ASSERT_THAT(game.Errors(), IsEmpty());
         isLoaded = true;
@@ -66,12 +67,21 @@ protected:
         return testing::AssertionFailure() << "came to grief at " << driver.Distance() << " m";
     }
 
-    void PutCar(const Pose& pose, const Vec3& velocity = {}) {
+    void PutCar(const Pose& pose, const Vec3& velocity = {}, const Vec3& angularVelocity = {}) {
         SceneObject& car = game.Object("Car");
         car.SetPositionAndRotation(pose.position, pose.rotation);
         car.Get<Body>()->SetVelocity(velocity);
-        car.Get<Body>()->SetAngularVelocity({});
+        car.Get<Body>()->SetAngularVelocity(angularVelocity);
         car.Get<Mirel::Utility::ZarkoNitroBoost>()->RestoreState(false, 0, 0);
+    }
+
+    /// Metres along the route, from the first.
+    static std::vector<float> CheckpointDistances(const Testing::RacingLine& line) {
+        std::vector<float> distances;
+        for (const auto& checkpoint : World::FindAll<Checkpoint>())
+            distances.push_back(line.Road().NearestDistance(checkpoint->Object().Position()));
+        std::ranges::sort(distances);
+        return distances;
     }
 
     void SkipTutorials() {
@@ -81,6 +91,11 @@ protected:
     Testing::Harness game{{RegisterGame}};
     bool isLoaded = false;
     Ref<GameManager> race;
+};
+
+class Level : public RunningLevel, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override { Start(GetParam()); }
 };
 
 TEST_P(Level, IsFinishedWithoutARespawnOrALossAndWithTheCarInView) {
@@ -100,12 +115,8 @@ TEST_P(Level, IsFinishedWithoutARespawnOrALossAndWithTheCarInView) {
 TEST_P(Level, EveryCheckpointLeavesEnoughRunUpFromAStandstill) {
     SkipTutorials();
     const Testing::RacingLine line;
-    std::vector<float> stops;
-    for (const auto& checkpoint : World::FindAll<Checkpoint>()) {
-        stops.push_back(line.Road().NearestDistance(checkpoint->Object().Position()));
-    }
+    const std::vector<float> stops = CheckpointDistances(line);
     ASSERT_THAT(stops, Not(IsEmpty()));
-    std::ranges::sort(stops);
 
     for (std::size_t i = 0; i < stops.size(); ++i) {
         PutCar(line.Road().PoseBeside(stops[i], {0, 0.8f}, false));
@@ -305,5 +316,109 @@ TEST_P(SecondLevel, IsFinishedWithTheFirstLevelsHabitsOfNeverBraking) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SecondLevel, testing::Values("Level2"), TestName);
+
+/// A checkpoint that the car once crossed while still bouncing from a landing.
+struct Crossing {
+    std::string_view level;
+    std::string_view checkpoint;
+};
+
+class BouncingCrossing : public RunningLevel, public testing::WithParamInterface<Crossing> {
+protected:
+    void SetUp() override { Start(std::string(GetParam().level)); }
+};
+
+// Bounced up onto its tail, rolling and drifting, it takes its snapshot in the air; R then.
+TEST_P(BouncingCrossing, LeavesARespawnFromWhichTheCarDrivesOn) {
+    SkipTutorials();
+    const Testing::RacingLine line;
+    const std::string name(GetParam().checkpoint);
+    const std::vector<float> stops = CheckpointDistances(line);
+    const float at = line.Road().NearestDistance(game.Object("Gates/" + name).Position());
+    const auto next = std::ranges::upper_bound(stops, at + 1.0f);
+
+    const Pose road = line.Road().PoseBeside(at - 6, {-1, 1.6f}, false);
+    PutCar({road.position, road.rotation * FromEuler({-60, 0, 10})}, road.rotation * Vec3(3, 3, 55),
+           road.rotation * Vec3(-2, 1, 1.5f));
+    ASSERT_TRUE(game.RunUntil([&] { return game.log.Count("Checkpoint activated: " + name) > 0; }, 2));
+    ASSERT_FALSE(game.Find<Corvane::HalvexVehicleController>().vehicleIsGrounded);
+
+    game.Press(Control::R);
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Find<RespawnScript>().IsBeingPlaced(); }, 3));
+    const int respawns = Respawns();
+    Driver driver;
+    const auto isOver = [&] {
+        if (!race || Respawns() > respawns) return true;
+        driver.Drive();
+        return next == stops.end() ? HasFinished() : driver.Distance() > *next;
+    };
+    EXPECT_TRUE(game.RunUntil(isOver, 120) && race && Respawns() == respawns)
+        << "came to grief at " << driver.Distance() << " m";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, BouncingCrossing,
+                         testing::Values(Crossing{"Level3", "Checkpoint2"}, Crossing{"Level4", "Checkpoint3"},
+                                         Crossing{"Level5", "Checkpoint3"}),
+                         [](const auto& info) {
+                             return std::string(info.param.level) + "_" + std::string(info.param.checkpoint);
+                         });
+
+/// How a newcomer drives until its first fall: its habits with the controls, and the line that it keeps
+/// away from obstacles.
+struct Newcomer {
+    std::string_view name;
+    Driver::Braking braking;
+    Driver::Habit habit;
+    float side;  ///< To the right of the middle, as a share of the way to the edge.
+};
+
+constexpr Newcomer Newcomers[] = {
+    {"TapsTheKeysOnTheLeft", Driver::Braking::ForBends, Driver::Habit::TapsTheKeys, -0.35f},
+    {"TapsTheKeysOnTheRight", Driver::Braking::ForBends, Driver::Habit::TapsTheKeys, 0.35f},
+    {"TapsTheKeysWithoutBraking", Driver::Braking::Never, Driver::Habit::TapsTheKeys, 0.0f},
+    {"BrakesBeforeJumpsOnTheLeft", Driver::Braking::ForBends, Driver::Habit::BrakesBeforeJumps, -0.35f},
+    {"BrakesBeforeJumpsOnTheRight", Driver::Braking::ForBends, Driver::Habit::BrakesBeforeJumps, 0.35f},
+    {"LandsCrookedOnTheLeft", Driver::Braking::ForBends, Driver::Habit::LandsCrooked, -0.35f},
+    {"LandsCrookedOnTheRight", Driver::Braking::ForBends, Driver::Habit::LandsCrooked, 0.35f},
+    {"LandsCrookedWithoutBraking", Driver::Braking::Never, Driver::Habit::LandsCrooked, 0.0f},
+};
+
+class NewcomerOnALevel : public RunningLevel,
+                         public testing::WithParamInterface<std::tuple<std::string, Newcomer>> {
+protected:
+    void SetUp() override { Start(std::get<0>(GetParam())); }
+};
+
+// A checkpoint crossed in the air would give a respawn the pose of a bounce.
+TEST_P(NewcomerOnALevel, FinishesWithFewRespawnsAndCrossesEveryCheckpointOnTheGround) {
+    const Newcomer& newcomer = std::get<1>(GetParam());
+    Driver driver(newcomer.braking, newcomer.habit, newcomer.side);
+    const auto& car = game.Find<Corvane::HalvexVehicleController>();
+    std::vector<std::string> crossedInTheAir;
+    std::size_t linesSeen = 0;
+    const auto isOver = [&] {
+        if (!race) return true;
+        for (; linesSeen < game.log.lines.size(); ++linesSeen) {
+            const std::string& text = game.log.lines[linesSeen].text;
+            if (text.starts_with("Checkpoint activated: ") && !car.vehicleIsGrounded)
+                crossedInTheAir.push_back(text);
+        }
+        driver.Drive();
+        return HasFinished();
+    };
+    ASSERT_TRUE(game.RunUntil(isOver, 240)) << "stuck at " << driver.Distance() << " m";
+    ASSERT_TRUE(race) << "an obstacle was hit at " << driver.Distance() << " m";
+    fmt::print("{} {}: {:.2f} s, {} respawns\n", std::get<0>(GetParam()), newcomer.name, RaceTime(),
+               Respawns());
+    EXPECT_LE(Respawns(), 3);
+    EXPECT_THAT(crossedInTheAir, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, NewcomerOnALevel,
+                         testing::Combine(testing::ValuesIn(CatalogueScenes()), testing::ValuesIn(Newcomers)),
+                         [](const auto& info) {
+                             return TestName({std::get<0>(info.param), info.index}) + "_" +
+                                    std::string(std::get<1>(info.param).name);
+                         });
 
 }  // namespace
