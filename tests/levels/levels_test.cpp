@@ -126,6 +126,43 @@ TEST_P(Level, EveryCheckpointLeavesEnoughRunUpFromAStandstill) {
     }
 }
 
+// Crossed in the air, a checkpoint would leave the snapshot of a bounce. Each is met from 150 m before it,
+// at a speed that may be too much for a bend on the way there: the level allows only those that arrive.
+TEST_P(Level, EveryCheckpointIsCrossedOnTheGroundAtEverySpeedAndLine) {
+    SkipTutorials();
+    const auto& car = game.Find<Corvane::HalvexVehicleController>();
+    const RespawnScript& respawn = game.Find<RespawnScript>();
+    for (const float side : {-0.6f, 0.0f, 0.6f}) {
+        const Testing::RacingLine line(side);
+        for (const auto& checkpoint : World::FindAll<Checkpoint>()) {
+            const std::string crossed = "Checkpoint activated: " + checkpoint->Object().name;
+            const float from =
+                std::max(0.0f, line.Road().NearestDistance(checkpoint->Object().Position()) - 150);
+            const Pose road = line.Road().PoseAt(from);
+            for (const float speed : {35.0f, 50.0f, 65.0f, 80.0f}) {
+                PutCar({line.PointAt(from) + road.rotation * Vec3(0, 0.8f, 0), road.rotation},
+                       road.rotation * Vec3(0, 0, speed));
+                Driver driver(Driver::Braking::Never, Driver::Habit::Smooth, side);
+                const int crossings = game.log.Count(crossed);
+                const int respawns = Respawns();
+                bool isGrounded = true;  // As it crossed, if it did.
+                (void)game.RunUntil(
+                    [&] {
+                        driver.Drive();
+                        if (game.log.Count(crossed) == crossings) return Respawns() > respawns || !race;
+                        isGrounded = car.vehicleIsGrounded;
+                        return true;
+                    },
+                    10);
+                ASSERT_TRUE(race) << "an obstacle was hit on the way to " << crossed;
+                EXPECT_TRUE(isGrounded)
+                    << crossed << " at " << speed << " m/s, " << side << " of the way out";
+                ASSERT_TRUE(game.RunUntil([&] { return !respawn.IsBeingPlaced(); }, 3));
+            }
+        }
+    }
+}
+
 TEST_P(Level, WhateverLeavesTheTrackSoonMeetsADeathZone) {
     SkipTutorials();
     const Testing::RacingLine line;
