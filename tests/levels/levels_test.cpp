@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "driver/driver.h"
+#include "engine/mesh/mesh_filter.h"
 #include "engine/physics/body.h"
+#include "engine/physics/colliders/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/assets/assets.h"
@@ -30,13 +32,73 @@ using Testing::Driver;
 
 namespace {
 
-/// A shipped level, loaded and running.
+/// The gates that the drive to the finish must pass through: every checkpoint, through its trigger, and
+/// each start arch, just after the start.
+class GateWatch {
+public:
+    static constexpr float StartReach = 40;  ///< Metres from the car's start to the start arch, at most.
+
+    explicit GateWatch(const Vec3& start) : start_(start) {
+        for (const auto& checkpoint : World::FindAll<Checkpoint>()) {
+            const BoxCollider& box = *checkpoint->Object().Get<BoxCollider>();
+            gates_.push_back({checkpoint->Object(), box.centre, box.size * 0.5f, false, start});
+        }
+        for (const auto& filter : World::FindAll<MeshFilter>()) {
+            if (filter->mesh && filter->mesh->Path() == "meshes/gates/start.json") {
+                const Bounds& arch = filter->mesh->bounds;
+                gates_.push_back({filter->Object(), arch.Centre(), arch.Size() * 0.5f, true, start});
+            }
+        }
+    }
+
+    /// Once a frame, with where the car is.
+    void See(const Vec3& car) {
+        for (Gate& gate : gates_) {
+            const Vec3 now = gate.object->WorldPose().ToLocal(car) - gate.centre;
+            const Vec3 before = gate.object->WorldPose().ToLocal(gate.lastCar) - gate.centre;
+            const bool isThrough = before.z < 0 && now.z >= 0 && std::abs(now.x) <= gate.halfSize.x &&
+                                   std::abs(now.y) <= gate.halfSize.y;
+            if (isThrough && !gate.passedAt) gate.passedAt = glm::distance(car, start_);
+            gate.lastCar = car;
+        }
+    }
+
+    std::vector<std::string> Missed() const {
+        std::vector<std::string> missed;
+        for (const Gate& gate : gates_) {
+            if (gate.isStart && gate.passedAt.value_or(StartReach + 1) > StartReach) {
+                missed.push_back(
+                    fmt::format("the start arch {} does not stand across the road within {} m "
+                                "ahead of where the car starts",
+                                gate.object->Path(), StartReach));
+            } else if (!gate.isStart && !gate.passedAt) {
+                missed.push_back(fmt::format(
+                    "the drive to the finish does not pass through the checkpoint {}", gate.object->Path()));
+            }
+        }
+        return missed;
+    }
+
+private:
+    struct Gate {
+        Ref<SceneObject> object;
+        Vec3 centre, halfSize;  ///< Of its box, in its own axes: across, up and along the road.
+        bool isStart;
+        Vec3 lastCar;
+        std::optional<float> passedAt;  ///< Metres from the car's start.
+    };
+    Vec3 start_;
+    std::vector<Gate> gates_;
+};
+
+/// A level of the catalogue, named by its map data file, loaded and running.
 class RunningLevel : public testing::Test {
 protected:
-    void Start(const std::string& scene) {
+    void Start(const std::string& mapPath) {
         game.LoadObjects(R"([{"template": "templates/Managers.json"}])");
-        game.Load(scene);
-        // A scene that fails to load has logged why, and that is the whole story: no race follows.
+        if (const auto map = Assets::Load<Velmora::Menu::MapData>(mapPath)) game.Load(map->sceneName);
+        // What fails to load, the catalogue included, has logged why, and that is the whole story: no race
+        // follows.
         ASSERT_THAT(game.Errors(), IsEmpty());
         isLoaded = true;
         race = GameManager::Instance();
@@ -98,17 +160,20 @@ protected:
     void SetUp() override { Start(GetParam()); }
 };
 
-TEST_P(Level, IsFinishedWithoutARespawnOrALossAndWithTheCarInView) {
+TEST_P(Level, IsFinishedThroughEveryGateWithoutARespawnOrALossAndWithTheCarInView) {
     int hiddenFrames = 0;
+    GateWatch gates(game.Object("Car").Position());
     ASSERT_TRUE(DriveUntil([&](float) {
         hiddenFrames +=
             Testing::WhatHides(game.Object("Car"), game.Find<Camera>().Object().Position()).has_value();
+        gates.See(game.Object("Car").Position());
         return HasFinished();
     }));
     fmt::print("{} takes the driver {:.2f} s\n", GetParam(), RaceTime());
     EXPECT_GT(RaceTime(), 30);
     EXPECT_LT(RaceTime(), 90);
     EXPECT_EQ(hiddenFrames, 0);
+    EXPECT_THAT(gates.Missed(), IsEmpty());
     game.RunFor(3);
 }
 
@@ -208,61 +273,87 @@ TEST_P(Level, ACarTippedOverTheEdgeOfTheRoadSoonMeetsADeathZone) {
     }
 }
 
-/// The catalogue as its file lists it, read apart from the manager, which refuses a faulty one.
-std::vector<ProgressionManager::Map> ShippedCatalogue() {
+/// The map data files of the catalogue as its file lists them, read apart from the manager, which refuses a
+/// faulty catalogue.
+std::vector<std::string> CataloguePaths() {
     const auto managers = ReadJsonFile(Assets::Folders(), "templates/Managers.json");
     for (const Json& child : managers->at("children")) {
         const Json& components = child.value("components", Json::object());
         if (!components.contains("ProgressionManager")) continue;
-        std::vector<ProgressionManager::Map> maps;
-        for (const Json& path : components["ProgressionManager"]["allMaps"])
-            maps.push_back(Assets::Load<Velmora::Menu::MapData>(AsText(path)));
-        return maps;
+        std::vector<std::string> paths;
+        for (const Json& path : components["ProgressionManager"]["allMaps"]) paths.push_back(AsText(path));
+        return paths;
     }
     return {};
 }
 
-/// The race scenes of the catalogue that the game ships, so that a level added there is tested too.
-std::vector<std::string> CatalogueScenes() {
-    const Testing::Harness game{{RegisterGame}};
-    std::vector<std::string> scenes;
-    for (const ProgressionManager::Map& map : ShippedCatalogue()) {
-        if (map) scenes.push_back(map->sceneName);
-    }
-    return scenes;
+/// The map data files that the cards below `object` of the map page's file show.
+void AddCardPaths(const Json& object, std::vector<std::string>& paths) {
+    const Json card = object.value("components", Json::object()).value("MapScrollItem", Json::object());
+    if (card.contains("mapData")) paths.push_back(AsText(card["mapData"]));
+    for (const Json& child : object.value("children", Json::array())) AddCardPaths(child, paths);
 }
 
-/// A test's name may hold letters, digits and underscores only.
+/// The levels of the catalogue that the game ships, so that a level added there is tested too.
+std::vector<std::string> CatalogueLevels() {
+    const Testing::Harness game{{RegisterGame}};
+    return CataloguePaths();
+}
+
+/// Every level that the catalogue, a card or a map data file speaks of, so that a level left out of any of
+/// them is tested under its name too.
+std::vector<std::string> LevelsSpokenOf() {
+    const Testing::Harness game{{RegisterGame}};
+    std::vector<std::string> paths = CataloguePaths();
+    AddCardPaths(*ReadJsonFile(Assets::Folders(), "templates/menu/MapPage.json"), paths);
+    std::ranges::copy(Assets::Folders().List("data/maps"), std::back_inserter(paths));
+    std::vector<std::string> levels;
+    for (const std::string& path : paths) {
+        if (std::ranges::find(levels, path) == levels.end()) levels.push_back(path);
+    }
+    return levels;
+}
+
+/// "data/maps/Level6.json" is Level6. A test's name may hold letters, digits and underscores only.
 std::string TestName(const testing::TestParamInfo<std::string>& level) {
     std::string name = level.param;
+    if (name.starts_with("data/maps/")) name.erase(0, std::string_view("data/maps/").size());
+    if (name.ends_with(".json")) name.resize(name.size() - std::string_view(".json").size());
     std::ranges::replace_if(
         name, [](unsigned char c) { return !std::isalnum(c); }, '_');
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::ValuesIn(CatalogueScenes()), TestName);
+INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::ValuesIn(CatalogueLevels()), TestName);
 
-/// A level of the catalogue, as the menu shows it.
+/// A level as the menu shows it.
 class LevelCard : public testing::TestWithParam<std::string> {};
 
-TEST_P(LevelCard, IsOnTheMapPageOnceUnderANumberOfItsOwn) {
+TEST_P(LevelCard, IsInTheCatalogueOnceAndOnTheMapPageOnceUnderANumberOfItsOwn) {
     Testing::Harness game{{RegisterGame}};
     game.Load("Menu");
+    // The game's own words for a fault in the catalogue, on the map page or in the menu's files.
     EXPECT_THAT(game.Errors(), IsEmpty());
     EXPECT_THAT(game.Warnings(), IsEmpty());
 
-    std::vector<int> numbers;
+    const std::vector<std::string> catalogue = CataloguePaths();
+    EXPECT_EQ(std::ranges::count(catalogue, GetParam()), 1)
+        << "times that allMaps in templates/Managers.json lists " << GetParam();
+    std::vector<std::string> cards;
     for (const auto& card : World::FindAll<Velmora::Menu::MapScrollItem>(Search::IncludeInactive)) {
-        if (card->Data() && card->Data()->sceneName == GetParam()) numbers.push_back(card->Data()->mapNumber);
+        if (card->Data() && card->Data()->Path() == GetParam()) cards.push_back(card->Object().Path());
     }
-    ASSERT_THAT(numbers, SizeIs(1)) << "cards that start " << GetParam();
-    for (const ProgressionManager::Map& map : ShippedCatalogue()) {
-        const bool isAnother = map->sceneName != GetParam();
-        EXPECT_TRUE(!isAnother || map->mapNumber != numbers.front()) << map->Path() << " has its number";
+    EXPECT_THAT(cards, SizeIs(1)) << "cards on the map page that show " << GetParam();
+    const auto map = Assets::Load<Velmora::Menu::MapData>(GetParam());
+    ASSERT_TRUE(map);
+    for (const std::string& other : catalogue) {
+        const auto otherMap = Assets::Load<Velmora::Menu::MapData>(other);
+        EXPECT_TRUE(other == GetParam() || !otherMap || otherMap->mapNumber != map->mapNumber)
+            << other << " has the number of " << GetParam();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelCard, testing::ValuesIn(CatalogueScenes()), TestName);
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelCard, testing::ValuesIn(LevelsSpokenOf()), TestName);
 
 class FirstLevel : public Level {
 protected:
@@ -334,7 +425,7 @@ TEST_P(FirstLevel, KeepsTheCarInViewAfterARespawnPastTheFinishAtFifteenFramesASe
     ExpectTheCarWholeAfterARespawnPastTheFinish(1.0f / 15.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, FirstLevel, testing::Values("Level1"), TestName);
+INSTANTIATE_TEST_SUITE_P(Shipped, FirstLevel, testing::Values("data/maps/Level1.json"), TestName);
 
 class SecondLevel : public Level {};
 
@@ -352,13 +443,17 @@ TEST_P(SecondLevel, IsFinishedWithTheFirstLevelsHabitsOfNeverBraking) {
     EXPECT_LE(Respawns(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, SecondLevel, testing::Values("Level2"), TestName);
+INSTANTIATE_TEST_SUITE_P(Shipped, SecondLevel, testing::Values("data/maps/Level2.json"), TestName);
 
 /// A checkpoint that the car once crossed while still bouncing from a landing.
 struct Crossing {
-    std::string_view level;
+    std::string_view level;  ///< Its map data file.
     std::string_view checkpoint;
 };
+
+void PrintTo(const Crossing& crossing, std::ostream* out) {
+    *out << crossing.level << " " << crossing.checkpoint;
+}
 
 class BouncingCrossing : public RunningLevel, public testing::WithParamInterface<Crossing> {
 protected:
@@ -394,10 +489,12 @@ TEST_P(BouncingCrossing, LeavesARespawnFromWhichTheCarDrivesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, BouncingCrossing,
-                         testing::Values(Crossing{"Level3", "Checkpoint2"}, Crossing{"Level4", "Checkpoint3"},
-                                         Crossing{"Level5", "Checkpoint3"}),
+                         testing::Values(Crossing{"data/maps/Level3.json", "Checkpoint2"},
+                                         Crossing{"data/maps/Level4.json", "Checkpoint3"},
+                                         Crossing{"data/maps/Level5.json", "Checkpoint3"}),
                          [](const auto& info) {
-                             return std::string(info.param.level) + "_" + std::string(info.param.checkpoint);
+                             return TestName({std::string(info.param.level), info.index}) + "_" +
+                                    std::string(info.param.checkpoint);
                          });
 
 /// How a newcomer drives until its first fall: its habits with the controls, and the line that it keeps
@@ -419,6 +516,10 @@ constexpr Newcomer Newcomers[] = {
     {"LandsCrookedOnTheRight", Driver::Braking::ForBends, Driver::Habit::LandsCrooked, 0.35f},
     {"LandsCrookedWithoutBraking", Driver::Braking::Never, Driver::Habit::LandsCrooked, 0.0f},
 };
+
+void PrintTo(const Newcomer& newcomer, std::ostream* out) {
+    *out << newcomer.name;
+}
 
 class NewcomerOnALevel : public RunningLevel,
                          public testing::WithParamInterface<std::tuple<std::string, Newcomer>> {
@@ -452,7 +553,7 @@ TEST_P(NewcomerOnALevel, FinishesWithFewRespawnsAndCrossesEveryCheckpointOnTheGr
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, NewcomerOnALevel,
-                         testing::Combine(testing::ValuesIn(CatalogueScenes()), testing::ValuesIn(Newcomers)),
+                         testing::Combine(testing::ValuesIn(CatalogueLevels()), testing::ValuesIn(Newcomers)),
                          [](const auto& info) {
                              return TestName({std::get<0>(info.param), info.index}) + "_" +
                                     std::string(std::get<1>(info.param).name);

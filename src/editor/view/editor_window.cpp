@@ -87,7 +87,7 @@ private:
         if (ImGui::MenuItem("Game view", nullptr, stage_.showsGame)) stage_.showsGame = true;
         ImGui::Separator();
         ImGui::TextDisabled("%s%s%s", workspace_.SceneName().c_str(), hasDrafts ? ", not saved" : "",
-                            workspace_.IsPlaying() ? ", playing: edits last until Stop" : "");
+                            workspace_.IsPlaying() ? ", playing: edits last until Stop or a reload" : "");
         ImGui::EndMainMenuBar();
     }
 

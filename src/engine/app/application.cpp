@@ -36,9 +36,13 @@ int Play(const Application& application) {
     };
 
     Scenes::Load(application.startScene);
-    for (FramePacer pacer; !window.IsCloseRequested() && !World::IsQuitRequested();) {
+    // A close of the window, or a termination signal, which the window's library turns into one, asks
+    // the same quit as the game does.
+    for (FramePacer pacer;;) {
         const float seconds = pacer.AwaitFrame(Display::TargetFrameRate());
         window.PollEvents();
+        if (window.IsCloseRequested()) World::Quit();
+        if (World::IsQuitDue()) break;
         runtime.RunFrame(seconds, draw);
         if (Scenes::ActiveName().empty()) return EXIT_FAILURE;  // The failed load has said why.
     }

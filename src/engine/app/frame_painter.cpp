@@ -4,9 +4,11 @@
 
 namespace Engine {
 
+// An overlay that hides the scene covers every pixel, so the window need not keep its last picture, which a
+// GPU that draws tile by tile would otherwise load.
 void FramePainter::Draw(const Gl::Viewport& viewport) {
     const Overlay& overlay = canvases_.Paint();
-    if (!overlay.hidesScene) DrawScene(viewport);
+    overlay.hidesScene ? viewport.Invalidate() : DrawScene(viewport);
     overlayPass_.Draw(overlay, viewport);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/guarded.h"
 #include "engine/scene/assets/template.h"
+#include "engine/scene/game_time.h"
 
 namespace Engine {
 namespace {
@@ -49,6 +50,20 @@ SceneObject& World::Copy(const AssetRef<Template>& original, const Vec3& positio
     copy.SetPositionAndRotation(position, rotation);
     Current().Receive(*holder);
     return copy;
+}
+
+void World::Quit() {
+    World& world = Current();
+    if (!std::exchange(world.quitRequested_, true)) world.onQuitRequested_.Raise();
+}
+
+void World::HoldQuit(float realSeconds) {
+    Current().quitHeldUntil_ = Time::RealNow() + realSeconds;
+}
+
+bool World::IsQuitDue() {
+    const World& world = Current();
+    return world.quitRequested_ && Time::RealNow() >= world.quitHeldUntil_;
 }
 
 Ref<SceneObject> World::FindTagged(std::string_view tag) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/module.h"
 #include "engine/scene/assets/asset.h"
 #include "engine/scene/component.h"
@@ -44,9 +45,18 @@ public:
     /// The nameless holder whose children are the roots.
     static const SceneObject& Top() { return Current().top_; }
 
-    /// Asks the application to end after this frame.
-    static void Quit() { Current().quitRequested_ = true; }
+    /// Asks the application to end after this frame. The first ask raises OnQuitRequested, at once; its
+    /// listeners may hold the quit for a moment, to say something before the window goes.
+    static void Quit();
     static bool IsQuitRequested() { return Current().quitRequested_; }
+    static Event<>& OnQuitRequested() { return Current().onQuitRequested_; }
+
+    /// Keeps the frames running for that many seconds of real time from now, once a quit was asked; 0
+    /// lets the quit go at once.
+    static void HoldQuit(float realSeconds);
+
+    /// Asked, and no longer held.
+    static bool IsQuitDue();
 
     explicit World(WorldMode mode);
 
@@ -85,6 +95,8 @@ private:
     Components lateFramers_;
     bool hasDoomed_ = false;
     bool quitRequested_ = false;
+    double quitHeldUntil_ = 0.0;  ///< Real time, in seconds.
+    Event<> onQuitRequested_;
 };
 
 }  // namespace Engine

@@ -13,6 +13,8 @@
 #include "game/menu/maps/map_scroll_item.h"
 #include "game/menu/maps/map_selection_controller.h"
 #include "game/menu/maps/map_selection_manager.h"
+#include "game/menu/quit_notice_ui.h"
+#include "game/menu/save_warning_ui.h"
 #include "game/menu/settings/graphic_quality_button.h"
 #include "game/menu/settings/settings_ui.h"
 
@@ -23,6 +25,7 @@ void RegisterMenu(Engine::TypeRegistry& types) {
     types.Add<MainMenuManager, MapSelectionManager, MapSelectionController, MapScrollItem, MapButton>();
     types.Add<LeaderboardUI, LeaderboardScoreEntry, LeaderboardController, LeaderboardPreLoader>();
     types.Add<SettingsUI, GraphicQualityButton>();
+    types.Add<QuitNoticeUI, SaveWarningUI>();
     types.AddStartUpHook(LoadingScreenManager::ResetStatics);
     types.AddStartUpHook(Engine::Tweens::KillAll);
 }

@@ -3,6 +3,8 @@
 #include "engine/services/account.h"
 #include "engine/services/boards/score_table.h"
 #include "engine/services/cloud/cloud_store.h"
+#include "support/failing_writes.h"
+#include "support/lock_waits.h"
 #include "support/shared_service.h"
 
 using namespace Engine;
@@ -19,15 +21,42 @@ protected:
     }
 
     /// Each as "rank name value tag".
-    std::vector<std::string> Rows(BoardWindow window = BoardWindow::AllTime,
-                                  BoardPage page = BoardPage::Top) {
+    std::vector<std::string> Rows(BoardWindow window = BoardWindow::AllTime, BoardPage page = BoardPage::Top,
+                                  const std::string& board = "board") {
         std::optional<BoardScores> loaded;
-        Boards::Load("board", window, page, {this, [&](const auto& scores) { loaded = scores; }});
+        Boards::Load(board, window, page, {this, [&](const auto& scores) { loaded = scores; }});
         EXPECT_TRUE(game.RunUntil([&] { return loaded.has_value(); }));
         std::vector<std::string> rows;
         for (const BoardScore& score : loaded.value_or(BoardScores{}))
             rows.push_back(fmt::format("{} {} {} {}", score.rank, score.player.name, score.value, score.tag));
         return rows;
+    }
+
+    std::vector<std::string> RowsOf(const std::string& board) {
+        return Rows(BoardWindow::AllTime, BoardPage::Top, board);
+    }
+
+    /// Reports on the device of the running game, and waits for the answer.
+    std::optional<bool> ReportNow(const std::string& board, std::int64_t value, const std::string& tag) {
+        std::optional<bool> sent;
+        Boards::Report(board, value, tag, {this, [&](bool success) { sent = success; }});
+        EXPECT_TRUE(game.RunUntil([&] { return sent.has_value(); }));
+        return sent;
+    }
+
+    /// Someone else's connection, which holds the whole file until it goes.
+    Database Lock(const std::filesystem::path& file) {
+        Database other(file, "", patience);
+        other.Run("BEGIN EXCLUSIVE");
+        return other;
+    }
+
+    Database LockDevice() { return Lock(game.settings.dataFolder / "device.db"); }
+    Database LockService() { return Lock(game.settings.service.file); }
+
+    std::string UnsentOnTheDevice() {
+        return Database(game.settings.dataFolder / "device.db", "", patience)
+            .Text("SELECT count(*) FROM unsent_scores");
     }
 };
 
@@ -93,6 +122,105 @@ TEST_F(BoardsTest, AScoreThatCouldNotBeSentReachesTheBoardAtTheNextChanceOnce) {
     }
     EXPECT_THAT(Rows(), ElementsAre("1 ada 90 locked"));
     EXPECT_EQ(OpenService().Text("SELECT count(*) FROM scores WHERE value = 90"), "1");
+}
+
+// Both files are held up as the score is reported, so that the device cannot keep it and the service
+// cannot take it.
+TEST_F(BoardsTest, AScoreThatNeitherFileTookReachesTheBoardAtTheNextChance) {
+    enum class HeldUp { ByLocks, ByAFullDisk };
+    enum class Chance { NextScore, Synchronization, Restart };
+    const Testing::LockWaits waits;  // So that the locked service fails at once.
+    int number = 0;
+    for (const HeldUp heldUp : {HeldUp::ByLocks, HeldUp::ByAFullDisk}) {
+        for (const Chance chance : {Chance::NextScore, Chance::Synchronization, Chance::Restart}) {
+            const std::string board = fmt::format("board{}", ++number);
+            Start(board);
+            EXPECT_THAT(RowsOf(board), IsEmpty());
+            Boards::SendUnsent();
+            std::optional<bool> sent;
+            {
+                std::optional<Database> device;
+                std::optional<Database> service;
+                std::optional<Testing::FailingWrites> fullDisk;
+                if (heldUp == HeldUp::ByLocks) {
+                    device.emplace(LockDevice());
+                    service.emplace(LockService());
+                } else {
+                    fullDisk.emplace();
+                }
+                sent = ReportNow(board, 90, "held");
+            }
+            EXPECT_EQ(sent, false) << board;
+            EXPECT_TRUE(Boards::HasUnsent()) << board;
+            if (chance == Chance::NextScore) ReportNow("elsewhere", 50, "next");
+            if (chance == Chance::Restart) Start(board);
+            if (chance != Chance::NextScore) CloudStore::Synchronize({});
+            game.RunFor(0.1f);
+            EXPECT_THAT(RowsOf(board), ElementsAre("1 ada 90 held")) << board;
+            EXPECT_FALSE(Boards::HasUnsent()) << board;
+        }
+    }
+}
+
+// Once the service has taken a score, neither the device nor memory sends it again: here the service is
+// locked at the next chance, which would leave a score that was not forgotten on the device.
+TEST_F(BoardsTest, AScoreThatTheServiceTookIsForgottenWhereverItWaited) {
+    const Testing::LockWaits waits;
+    Boards::SendUnsent();
+    EXPECT_THAT(Rows(), IsEmpty());
+    {
+        const Database service = LockService();
+        EXPECT_EQ(ReportNow("board", 90, "on the device"), false);
+    }
+    EXPECT_EQ(UnsentOnTheDevice(), "1");
+    Boards::SendUnsent();
+    game.RunFor(0.1f);
+    EXPECT_EQ(UnsentOnTheDevice(), "0");
+
+    {
+        const Database device = LockDevice();
+        EXPECT_EQ(ReportNow("board", 80, "in memory"), true);
+    }
+    {
+        const Database service = LockService();
+        Boards::SendUnsent();
+        game.RunFor(0.1f);
+    }
+    EXPECT_EQ(UnsentOnTheDevice(), "0");
+    EXPECT_FALSE(Boards::HasUnsent());
+    EXPECT_THAT(Rows(), ElementsAre("1 ada 80 in memory"));
+}
+
+// Reporting, sending and forgetting happen in the frame of a finish, which waits for the device once
+// already, to save the race; keeping what memory holds happens at quit, after the last try of the save.
+TEST_F(BoardsTest, ScoresNeverWaitForADeviceThatAnotherProgramHolds) {
+    Boards::SendUnsent();
+    const Testing::LockWaits waits;
+    {
+        const Database device = LockDevice();
+        EXPECT_EQ(ReportNow("board", 90, "reported"), true);
+        Boards::SendUnsent();
+        game.RunFor(0.1f);
+    }
+    EXPECT_EQ(waits.Count(), 0);
+
+    Boards::Report("board", 80, "forgotten", {});
+    {
+        // Taken after the device was read, and before the answer comes.
+        const Database device = LockDevice();
+        game.RunFor(0.1f);
+    }
+    EXPECT_EQ(waits.Count(), 0);
+    EXPECT_THAT(Rows(), ElementsAre("1 ada 80 forgotten"));
+
+    const Database device = LockDevice();
+    {
+        const Database service = LockService();
+        EXPECT_EQ(ReportNow("board", 70, "held"), false);
+    }
+    const int waitsForTheService = waits.Count();
+    Start("desk");
+    EXPECT_EQ(waits.Count(), waitsForTheService);
 }
 
 }  // namespace

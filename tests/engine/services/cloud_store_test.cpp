@@ -54,6 +54,77 @@ protected:
     std::vector<CloudChange> changes;
 };
 
+/// A game's rules for the key: a text is a set of letters, and one with a "?" cannot be read. A merge gives
+/// their letters and those that ours added since the base.
+class CloudStoreRulesTest : public CloudStoreTest {
+protected:
+    CloudStoreRulesTest() { Use("desk"); }
+
+    void Use(std::string_view device) {
+        Start(device);
+        const auto merge = [](std::string_view base, std::string_view ours, std::string_view theirs) {
+            std::string merged(theirs);
+            for (const char letter : ours) {
+                if (base.find(letter) == std::string_view::npos && merged.find(letter) == std::string::npos)
+                    merged += letter;
+            }
+            return merged;
+        };
+        CloudStore::SetRules(
+            "key", {[](std::string_view text) { return text.find('?') == std::string_view::npos; }, merge});
+    }
+};
+
+TEST_F(CloudStoreRulesTest, WhenBothSidesChangedBothHoldTheMergeAfterOneSynchronizationEach) {
+    Write("a");
+    Synchronize();
+    Use("laptop");
+    Synchronize();
+    Write("al");
+    Use("desk");
+    Write("ad");
+    for (const char* device : {"laptop", "desk", "laptop"}) {
+        Use(device);
+        EXPECT_TRUE(Synchronize());
+    }
+    EXPECT_EQ(Read(), "ald");
+    Use("desk");
+    EXPECT_EQ(Read(), "ald");
+    EXPECT_EQ(OpenService().Text("SELECT text FROM entries"), "ald");
+    EXPECT_THAT(Superseded(), IsEmpty());
+}
+
+// As after a hand on the device's file: what both sides last held is not known, so the later write wins.
+TEST_F(CloudStoreRulesTest, AnUnreadableAgreedTextIsNotMergedFrom) {
+    Write("a");
+    Synchronize();
+    Use("laptop");
+    Synchronize();
+    Write("al");
+    Synchronize();
+    Use("desk");
+    Write("ad");
+    Database(game.settings.dataFolder / "device.db", "", patience).Run("UPDATE agreed_texts SET text = '?'");
+    EXPECT_TRUE(Synchronize());
+    EXPECT_EQ(Read(), "ad");
+    EXPECT_THAT(Superseded(), ElementsAre("al"));
+}
+
+// Its stamp is the one that both sides agreed on, as when the disk damages a text.
+TEST_F(CloudStoreRulesTest, AnUnreadableTextNeverLeavesTheDeviceAndGivesWayToTheServices) {
+    Write("ab");
+    Synchronize();
+    Database(game.settings.dataFolder / "device.db", "", patience).Run("UPDATE entries SET text = 'a?'");
+    EXPECT_TRUE(Synchronize());
+    EXPECT_EQ(Read(), "ab");
+    EXPECT_EQ(CloudStore::Read("key_unreadable"), "a?");
+
+    CloudStore::Write("key", "?");
+    Use("laptop");
+    EXPECT_TRUE(Synchronize());
+    EXPECT_EQ(Read(), "ab");
+}
+
 TEST_F(CloudStoreTest, TouchesNoFileUntilUsed) {
     game.RunFor(0.1f);
     EXPECT_FALSE(std::filesystem::exists(game.settings.dataFolder));

@@ -10,24 +10,28 @@ constexpr std::string_view WithCopy = R"("data/maps/Level5.json", "data/maps/Cop
 constexpr std::string_view Card5 = R"({"mapData": "data/maps/Level5.json"}}
             })";
 
+constexpr std::string_view CopysCard = R"(
+            {"name": "CopysCard", "template": "templates/menu/LevelCard.json",
+             "components": {"MapScrollItem": {"mapData": "data/maps/Copy.json"}}})";
+
 /// Card5, then `separator` and a card for the copy.
 std::string WithCopysCard(std::string_view separator) {
-    return fmt::format(R"({}{}
-            {{"name": "CopysCard", "template": "templates/menu/LevelCard.json",
-             "components": {{"MapScrollItem": {{"mapData": "data/maps/Copy.json"}}}}}})",
-                       Card5, separator);
+    return fmt::format("{}{}{}", Card5, separator, CopysCard);
 }
 
 /// A level made as a designer makes one, from a copy of level 2, at the end of the catalogue and the map
 /// page.
 class Catalogue : public MenuTest {
 protected:
-    /// `number` goes into the copy's map data; `list` and `cards` end the catalogue and the map page's cards.
-    void AddCopy(int number, std::string_view list, std::string_view cards) const {
+    /// `number` and `scene` go into the copy's map data; `list` and `cards` end the catalogue and the map
+    /// page's cards.
+    void AddCopy(int number, std::string_view list, std::string_view cards,
+                 std::string_view scene = "Copy") const {
         constexpr std::string_view MapData = R"({{
-            "type": "MapData", "mapNumber": {}, "mapName": "Copy", "sceneName": "Copy",
+            "type": "MapData", "mapNumber": {}, "mapName": "Copy", "sceneName": "{}",
             "mapImage": "pictures/levels/Level2.png"}})";
-        game.WriteAsset("data/maps/Copy.json", fmt::format(MapData, number));
+        game.WriteAsset("data/maps/Copy.json", fmt::format(MapData, number, scene));
+        game.WriteAsset("scenes/Copy.json", R"({"objects": []})");
         game.WriteAsset("templates/Managers.json",
                         Replaced(shippedCatalogue, R"("data/maps/Level5.json")", list));
         game.WriteAsset("templates/menu/MapPage.json", Replaced(shippedMapPage, Card5, cards));
@@ -46,32 +50,44 @@ protected:
 };
 
 TEST_F(Catalogue, ALevelAddedRightGetsItsCard) {
-    AddCopy(100, WithCopy, WithCopysCard(","));
+    AddCopy(6, WithCopy, WithCopysCard(","));
     OpenMapSelection();
     EXPECT_THAT(game.Errors(), IsEmpty());
-    EXPECT_EQ(Text("ScrollItem_Map_100_Copy/Level"), "LEVEL 100");
+    EXPECT_EQ(Text("ScrollItem_Map_6_Copy/Level"), "LEVEL 6");
 }
 
-TEST_F(Catalogue, RefusesAtLoadWhatWouldHideALevelOrMixUpItsRecords) {
+TEST_F(Catalogue, SaysAtLoadWhatWouldHideALevelOrMixUpItsRecords) {
     const struct {
         std::string_view mistake;
         int number;
         std::string_view list;
         std::string cards;
+        std::string_view scene;
         std::string_view error;
     } cases[] = {
-        {"a level without a card", 100, WithCopy, std::string(Card5),
-         "MainMenuManager: level 100 (data/maps/Copy.json) has no card on the map page."},
-        {"a copied number", 2, WithCopy, WithCopysCard(","),
+        {"a level without a card", 6, WithCopy, std::string(Card5), "Copy",
+         "MainMenuManager: level 6 (data/maps/Copy.json) has no card on the map page."},
+        {"a level with two cards", 6, WithCopy, WithCopysCard(",") + "," + std::string(CopysCard), "Copy",
+         "MainMenuManager: level 6 (data/maps/Copy.json) has 2 cards on the map page."},
+        {"a copied number", 2, WithCopy, WithCopysCard(","), "Copy",
          "ProgressionManager: level 2 (data/maps/Copy.json) has the number of level 2 "
          "(data/maps/Level2.json)"},
-        {"a card without a level", 100, R"("data/maps/Level5.json")", WithCopysCard(","),
-         "MainMenuManager: the card of level 100 (data/maps/Copy.json) shows a level that the catalogue "
+        {"a number that skips one", 7, WithCopy, WithCopysCard(","), "Copy",
+         "ProgressionManager: level 7 (data/maps/Copy.json) can never be unlocked, since no level has the "
+         "number 6."},
+        {"a number below 1", 0, WithCopy, WithCopysCard(","), "Copy",
+         "ProgressionManager: level 0 (data/maps/Copy.json) has a number below 1, where levels are counted "
+         "from 1."},
+        {"a mistyped scene", 6, WithCopy, WithCopysCard(","), "Cpoy",
+         "ProgressionManager: level 6 (data/maps/Copy.json) names the scene 'Cpoy', but there is no "
+         "scenes/Cpoy.json."},
+        {"a card without a level", 6, R"("data/maps/Level5.json")", WithCopysCard(","), "Copy",
+         "MainMenuManager: the card of level 6 (data/maps/Copy.json) shows a level that the catalogue "
          "lacks."},
-        {"a missing comma", 100, WithCopy, WithCopysCard(""), "Cannot load scene 'Menu': "},
+        {"a missing comma", 6, WithCopy, WithCopysCard(""), "Copy", "Cannot load scene 'Menu': "},
     };
-    for (const auto& [mistake, number, list, cards, error] : cases) {
-        AddCopy(number, list, cards);
+    for (const auto& [mistake, number, list, cards, scene, error] : cases) {
+        AddCopy(number, list, cards, scene);
         game.Restart();
         game.log.lines.clear();
         OpenMenu();

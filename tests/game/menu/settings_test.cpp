@@ -52,6 +52,8 @@ TEST_F(SettingsScreen, SuccessIsLoggedOnlyWhenTheRecordWasStored) {
     }
     EXPECT_THAT(game.Errors(), SizeIs(1));
     EXPECT_EQ(game.log.Count("Settings saved successfully."), 0);
+    // Until the next try has brought what the service may have taken meanwhile to the device.
+    game.RunFor(3.5f);
     Click("Save");
     EXPECT_EQ(game.log.Count("[SettingsUI] Settings saved successfully."), 1);
 }

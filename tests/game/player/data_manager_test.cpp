@@ -2,37 +2,21 @@
 
 #include <filesystem>
 
+#include "data_manager_fixture.h"
 #include "engine/scene/game_time.h"
 #include "engine/services/cloud/cloud_store.h"
 #include "game/player/leaderboard/leaderboard_manager.h"
-#include "game/player/register_player.h"
 #include "game/player/save/local_save_backend.h"
 #include "support/failing_writes.h"
 #include "support/lock_waits.h"
-#include "support/shared_service.h"
+#include "support/read_only.h"
 
 using namespace Engine;
 
 namespace {
 
-constexpr const char* Key = "game_save_data";
-
-class DataManagerTest : public Testing::SharedService {
-protected:
-    DataManagerTest() : SharedService({&RegisterPlayer}) {}
-
-    static DataManager& Data() { return *DataManager::Instance(); }
-    static GameSaveData& Record() { return Data().CurrentData(); }
-
-    std::filesystem::path DeviceFile() const { return game.settings.dataFolder / "device.db"; }
-
-    /// Someone else's connection, which holds the whole device file until it goes.
-    Database LockDevice() {
-        Database other(DeviceFile(), "", patience);
-        other.Run("BEGIN EXCLUSIVE");
-        return other;
-    }
-};
+using Testing::DataManagerTest;
+using Testing::Key;
 
 TEST_F(DataManagerTest, TracksTheTwoBestsApart) {
     EXPECT_EQ(Record().GetBestTime(3), -1.0f);
@@ -118,6 +102,7 @@ TEST_F(DataManagerTest, AFailedReloadOrListenerKeepsTheRecord) {
 }
 
 TEST_F(DataManagerTest, EachUnreadableTextIsKeptOnceBeforeItIsReplaced) {
+    Data().enableCloudSync = false;
     CloudStore::Write(Key, "{ torn");
     EXPECT_TRUE(Record() == GameSaveData{});
 
@@ -233,69 +218,196 @@ TEST_F(DataManagerTest, ASaveThatFailedIsTriedAgainAtTheNextSceneLoadOrAtQuit) {
     }
 }
 
-// The player stays on the finish panel, paused or not, or races on: no scene load comes.
+// The player stays on the finish panel, paused or not, or races on: no scene load comes. Another program
+// holds the whole file, or only reads it, which keeps the save from committing.
 TEST_F(DataManagerTest, ASaveThatFailedIsStoredSecondsAfterTheLockEndsWithoutHoldingUpAFrame) {
     Data().enableCloudSync = false;
     game.Step();
     Time::SetScale(0.0f);
     const Testing::LockWaits waits;
+    const std::vector<std::vector<const char*>> locks = {{"BEGIN EXCLUSIVE"},
+                                                         {"BEGIN", "SELECT count(*) FROM entries"}};
+    for (const auto& lock : locks) {
+        game.log.lines.clear();
+        {
+            Database other(DeviceFile(), "", patience);
+            for (const char* statement : lock) other.Run(statement);
+            Data().RecordLevelCompletion(1, 50.0f, 0);
+            const int waitsOfTheSave = waits.Count();
+            game.RunFor(10.0f);
+            EXPECT_THAT(game.Errors(),
+                        AllOf(SizeIs(testing::Gt(2)), Each(HasSubstr("Failed to save game data"))));
+            EXPECT_EQ(waits.Count(), waitsOfTheSave) << lock.size();
+            EXPECT_TRUE(Data().HasUnstoredChanges());
+        }
+        game.RunFor(3.0f);
+        EXPECT_FALSE(Data().HasUnstoredChanges());
+        const int saves = game.log.Count("Game data saved");
+        game.RunFor(10.0f);
+        EXPECT_EQ(game.log.Count("Game data saved"), saves);
+    }
+    EXPECT_EQ(ReadSaveDocument(CloudStore::Read(Key)).data.totalRacesCompleted, 2);
+}
+
+// The service takes the race at once, and the device gets it from there a beat after the lock ends.
+TEST_F(DataManagerTest, ARaceThatTheDeviceCouldNotStoreReachesItSoonAfterTheLockEnds) {
+    Data();
+    game.Step();
+    const Testing::LockWaits waits;
     {
         const Database other = LockDevice();
         Data().RecordLevelCompletion(1, 50.0f, 0);
-        const int waitsOfTheSave = waits.Count();
-        game.RunFor(10.0f);
-        EXPECT_THAT(game.Errors(),
-                    AllOf(SizeIs(testing::Gt(2)), Each(HasSubstr("Failed to save game data"))));
-        EXPECT_EQ(waits.Count(), waitsOfTheSave);
-        EXPECT_TRUE(Data().HasUnstoredChanges());
+        game.RunFor(0.1f);
+        EXPECT_FALSE(Data().HasUnstoredChanges());
     }
-    game.RunFor(3.0f);
-    EXPECT_FALSE(Data().HasUnstoredChanges());
+    EXPECT_THAT(CloudStore::Read(Key), Not(HasSubstr("\"levelNumber\": 1")));
+    game.RunFor(3.5f);
     EXPECT_THAT(CloudStore::Read(Key), HasSubstr("\"levelNumber\": 1"));
-    const int saves = game.log.Count("Game data saved");
-    game.RunFor(10.0f);
-    EXPECT_EQ(game.log.Count("Game data saved"), saves);
+    EXPECT_EQ(Record().GetBestTime(1), 50.0f);
+
+    Resume("laptop");
+    EXPECT_EQ(Record().GetBestTime(1), 50.0f);
 }
 
-TEST_F(DataManagerTest, ARaceStoredByATryAgainReachesTheServiceSoonAfter) {
+// A player tidying the folder, or a sync tool, takes the file away while the game runs, or the whole folder.
+TEST_F(DataManagerTest, ADeviceFileMovedOrDeletedWhileTheGameRunsIsBegunAgainAndLosesNothing) {
+    Data().RecordLevelCompletion(1, 40.0f, 0);
+    game.RunFor(0.1f);
+    const std::string device = Database(DeviceFile(), "", patience).Text("SELECT id FROM device");
+    const std::function<void()> takeAways[] = {
+        [&] { std::filesystem::rename(DeviceFile(), game.folder.Path() / "tidied.db"); },
+        [&] { std::filesystem::remove(DeviceFile()); },
+        [&] { std::filesystem::remove_all(game.settings.dataFolder); }};
+    for (int level = 2; const auto& takeAway : takeAways) {
+        takeAway();
+        Data().RecordLevelCompletion(level++, 50.0f, 0);
+        game.RunFor(0.1f);
+        EXPECT_FALSE(Data().HasUnstoredChanges()) << level;
+        EXPECT_FALSE(Data().HasUnsentChanges()) << level;
+        EXPECT_EQ(Database(DeviceFile(), "", patience).Text("SELECT id FROM device"), device) << level;
+    }
+    EXPECT_THAT(game.Errors(), IsEmpty());
+
+    for (const char* device : {"desk", "laptop"}) {
+        Resume(device);
+        EXPECT_EQ(Record().totalRacesCompleted, 4) << device;
+        EXPECT_TRUE(Data().HasCompletedLevel(4)) << device;
+    }
+}
+
+// The file is taken away while its folder cannot be written, so that it cannot be begun again at once.
+TEST_F(DataManagerTest, AFileThatCannotBeBegunAgainAtOnceIsBegunLaterWithAllThatItHeld) {
+    const Testing::LockWaits waits;
+    Data().RecordLevelCompletion(1, 40.0f, 0);
+    game.RunFor(0.1f);
+    const std::string device = Database(DeviceFile(), "", patience).Text("SELECT id FROM device");
+    std::filesystem::rename(DeviceFile(), game.folder.Path() / "tidied.db");
+    {
+        const Testing::ReadOnly readOnly({DeviceFile().parent_path()});
+        Data().RecordLevelCompletion(2, 50.0f, 0);
+        game.RunFor(0.1f);
+    }
+    game.RunFor(3.5f);
+    EXPECT_EQ(Database(DeviceFile(), "", patience).Text("SELECT id FROM device"), device);
+    EXPECT_EQ(ReadSaveDocument(CloudStore::Read(Key)).data.totalRacesCompleted, 2);
+    Resume("laptop");
+    EXPECT_EQ(Record().totalRacesCompleted, 2);
+}
+
+// The sync tool brings back another copy of the file: it is taken as it is, and the record saved onto it.
+TEST_F(DataManagerTest, AFileBroughtBackInPlaceOfAMovedOneIsNotCopiedOver) {
+    Data().RecordLevelCompletion(1, 40.0f, 0);
+    game.RunFor(0.1f);
+    std::filesystem::copy_file(DeviceFile(), game.folder.Path() / "copy.db");
+    std::filesystem::rename(DeviceFile(), game.folder.Path() / "tidied.db");
+    Database(game.folder.Path() / "copy.db", "", patience).Run("UPDATE device SET id = 'brought back'");
+    std::filesystem::rename(game.folder.Path() / "copy.db", DeviceFile());
+    Data().RecordLevelCompletion(2, 50.0f, 0);
+    EXPECT_FALSE(Data().HasUnstoredChanges());
+    EXPECT_EQ(Database(DeviceFile(), "", patience).Text("SELECT id FROM device"), "brought back");
+    EXPECT_THAT(game.Warnings(), ElementsAre(HasSubstr("was moved or deleted while the game ran")));
+    Resume("desk");
+    EXPECT_EQ(Record().totalRacesCompleted, 2);
+}
+
+// From the finish until after the quit, another program holds device.db, its folder is read-only, or a
+// directory stands in its place. The service is elsewhere, and can be written.
+TEST_F(DataManagerTest, ARaceThatTheDeviceCannotTakeGoesToTheServiceAndComesBackAtTheNextStart) {
+    enum class Fault { Locked, ReadOnly, Directory };
+    const Testing::LockWaits waits;
+    const std::filesystem::path kept = game.folder.Path() / "kept.db";
+    for (const auto& [fault, player] :
+         {std::pair{Fault::Locked, "ada"}, {Fault::ReadOnly, "bo"}, {Fault::Directory, "cy"}}) {
+        Resume("desk", player);
+        Data().RecordLevelCompletion(1, 40.0f, 0);
+        game.RunFor(0.1f);
+        std::optional<Database> other;
+        std::optional<Testing::ReadOnly> readOnly;
+        switch (fault) {
+            case Fault::Locked: other.emplace(LockDevice()); break;
+            case Fault::ReadOnly:
+                readOnly.emplace(std::vector{DeviceFile(), DeviceFile().parent_path()});
+                break;
+            case Fault::Directory:
+                std::filesystem::rename(DeviceFile(), kept);
+                std::filesystem::create_directory(DeviceFile());
+                break;
+        }
+        game.log.lines.clear();
+        Data().RecordLevelCompletion(2, 50.0f, 1);
+        Record().highestUnlockedLevel = 3;
+        Data().SaveData();
+        game.RunFor(4.0f);
+        EXPECT_THAT(game.Errors(), Contains(HasSubstr("Failed to save game data"))) << player;
+        EXPECT_FALSE(Data().HasUnstoredChanges()) << player;
+        game.runtime.reset();
+        other.reset();
+        readOnly.reset();
+        if (fault == Fault::Directory) {
+            std::filesystem::remove(DeviceFile());
+            std::filesystem::rename(kept, DeviceFile());
+        }
+
+        for (const char* device : {"desk", "laptop"}) {
+            Resume(device, player);
+            EXPECT_EQ(Record().totalRacesCompleted, 2) << player << device;
+            EXPECT_EQ(Record().GetBestTime(2), 50.0f) << player << device;
+            EXPECT_EQ(Record().highestUnlockedLevel, 3) << player << device;
+        }
+    }
+}
+
+// The player quits in the frame of the finish, before the service has answered for the race.
+TEST_F(DataManagerTest, AQuitBeforeTheServiceAnswersKeepsAllThatTheDeviceCouldNotTake) {
+    const Testing::LockWaits waits;
     Data();
     game.Step();
     {
         const Database other = LockDevice();
         Data().RecordLevelCompletion(1, 50.0f, 0);
-        game.RunFor(0.1f);
-        ASSERT_TRUE(Data().HasUnsentChanges());
+        Record().highestUnlockedLevel = 2;
+        Data().SaveData();
+        game.runtime.reset();
     }
-    game.RunFor(3.5f);
-    EXPECT_FALSE(Data().HasUnstoredChanges());
-    EXPECT_FALSE(Data().HasUnsentChanges());
-
-    Start("laptop");
-    Data();
-    game.RunFor(0.1f);
+    Resume("desk");
     EXPECT_EQ(Record().GetBestTime(1), 50.0f);
+    EXPECT_EQ(Record().highestUnlockedLevel, 2);
 }
 
-// A player tidying the folder, or a sync tool, takes the file away while the game runs.
-TEST_F(DataManagerTest, ADeviceFileMovedOrDeletedWhileTheGameRunsIsBegunAgainAndLosesNothing) {
-    Data().RecordLevelCompletion(1, 40.0f, 0);
-    game.RunFor(0.1f);
-    std::filesystem::rename(DeviceFile(), game.folder.Path() / "tidied.db");
-    Data().RecordLevelCompletion(2, 50.0f, 0);
-    game.RunFor(0.1f);
-    std::filesystem::remove(DeviceFile());
-    Data().RecordLevelCompletion(3, 60.0f, 0);
-    game.RunFor(0.1f);
-    EXPECT_FALSE(Data().HasUnstoredChanges());
-    EXPECT_FALSE(Data().HasUnsentChanges());
-
-    for (const char* device : {"desk", "laptop"}) {
-        Start(device);
-        Data();
-        game.RunFor(0.1f);
-        EXPECT_EQ(Record().totalRacesCompleted, 3) << device;
-        EXPECT_TRUE(Data().HasCompletedLevel(3)) << device;
-    }
+// The race's save, the synchronisation after it and the unlock's save all meet the lock in one frame.
+TEST_F(DataManagerTest, AFinishWithTheDeviceFileLockedWaitsForTheLockOnce) {
+    Data();
+    game.Step();
+    const Testing::LockWaits waits;
+    const Database other = LockDevice();
+    Data().SaveData();
+    const int oneWait = waits.Count();
+    ASSERT_GT(oneWait, 0);
+    game.Step();
+    Data().RecordLevelCompletion(1, 50.0f, 0);
+    Record().highestUnlockedLevel = 2;
+    Data().SaveData();
+    EXPECT_EQ(waits.Count(), 2 * oneWait);
 }
 
 // The device's text cannot be read, but the service holds the whole career.
@@ -372,8 +484,9 @@ TEST_F(DataManagerTest, FailingWritesLeaveTheStoredRecordIntact) {
         Data();
     }
     EXPECT_FALSE(saved);
-    // The third is the try at quit.
-    EXPECT_THAT(game.Errors(), AllOf(SizeIs(3), Each(HasSubstr("[DataManager] Failed to save game data: "))));
+    // The second is the try at quit. The save between goes to the service, which could not take it either.
+    EXPECT_THAT(game.Errors(), AllOf(SizeIs(2), Each(HasSubstr("[DataManager] Failed to save game data: "))));
+    EXPECT_EQ(game.log.Count("[DataManager] The service could not take the changes either"), 1);
     EXPECT_EQ(Record().GetBestTime(1), 40.0f);
     EXPECT_FALSE(Data().HasCompletedLevel(2));
     EXPECT_TRUE(Data().SaveData());

@@ -77,6 +77,8 @@ TEST_F(ManagersTest, ReturningToTheMenuLeavesNothingBehind) {
 
 TEST_F(ManagersTest, SettingsApplyAtOnceAndAreStoredOnRequest) {
     OpenMenu();
+    // This device alone, so that the failed save below is stored by the reload, not by the service.
+    DataManager::Instance()->enableCloudSync = false;
     EXPECT_NEAR(Level("MusicVolume"), -3.10f, 0.01f);
     Settings().SetMusicVolume(1.5f);
     Settings().SetSoundsVolume(0.0f);

@@ -131,12 +131,12 @@ TEST(SaveDocument, ARepeatedLevelGivesItsBetterBestsToTheFirstRecordOfThatLevel)
     const SaveDocumentReading reading = ReadSaveDocument(R"({"levelRecords": [
         {"levelNumber": 2, "bestTime": 60.0, "bestRespawns": 1, "completionCount": 3},
         {"levelNumber": 5, "bestTime": 70.0},
-        {"levelNumber": 2, "bestTime": 54.8, "bestRespawns": 4, "completionCount": 9}]})");
+        {"levelNumber": 2, "bestTime": 54.8, "bestRespawns": 0, "completionCount": 9}]})");
     EXPECT_THAT(reading.refusals, ElementsAre("'levelRecords[2]' repeats level 2"));
     ASSERT_EQ(reading.data.levelRecords.size(), 2u);
     const LevelRecord& first = reading.data.levelRecords[0];
     EXPECT_EQ(first.bestTime, 54.8f);
-    EXPECT_EQ(first.bestRespawns, 1);
+    EXPECT_EQ(first.bestRespawns, 0);
     EXPECT_EQ(first.completionCount, 3);
 }
 

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/services/storage/database.h"
 #include "game/player/register_player.h"
 #include "game/player/save/data_manager.h"
 #include "support/harness.h"
@@ -100,6 +101,56 @@ TEST(TwoCopiesOfTheGame, FourSavingAtOnceCountEveryRace) {
     EXPECT_EQ(record.totalRacesCompleted, 1 + Copies * Races);
     ASSERT_EQ(record.levelRecords.size(), 1u);
     EXPECT_EQ(record.levelRecords[0].completionCount, 1 + Copies * Races);
+}
+
+/// How far the two copies over a damaged text have come.
+enum class Turn { Started, FirstSavedOverTheDamage, SecondLoaded, FirstSynchronized };
+
+[[noreturn]] void RaceAfterTheFirst(Testing::Harness& game, std::atomic<Turn>& turn) {
+    while (turn != Turn::FirstSavedOverTheDamage) usleep(1000);
+    game.Restart();
+    DataManager::Instance();
+    turn = Turn::SecondLoaded;
+    while (turn != Turn::FirstSynchronized) usleep(1000);
+    DataManager::Instance()->RecordLevelCompletion(1, 50.0f, 0);
+    game.RunFor(0.1f);
+    const bool stored = !DataManager::Instance()->HasUnstoredChanges();
+    game.runtime.reset();
+    _exit(stored ? 0 : 1);
+}
+
+// The first copy saves its race over a text that neither can read, the second loads what it saved, the first
+// synchronises and the second races.
+TEST(TwoCopiesOfTheGame, OverADamagedTextEachCountEachRaceOnce) {
+    Testing::Harness game({&RegisterPlayer});
+    for (int race = 0; race < 8; ++race) DataManager::Instance()->RecordLevelCompletion(1, 40.0f, 0);
+    game.RunFor(0.1f);
+    game.runtime.reset();
+    Engine::Database::Patience patience = Engine::Database::UsualPatience;
+    Engine::Database(game.settings.dataFolder / "device.db", "", patience)
+        .Run("UPDATE entries SET text = '{ torn'");
+
+    void* shared =
+        mmap(nullptr, sizeof(std::atomic<Turn>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& turn = *new (shared) std::atomic<Turn>(Turn::Started);
+    const pid_t second = fork();
+    ASSERT_GE(second, 0);
+    if (second == 0) RaceAfterTheFirst(game, turn);
+    game.Restart();
+    DataManager::Instance()->RecordLevelCompletion(1, 45.0f, 0);
+    turn = Turn::FirstSavedOverTheDamage;
+    while (turn != Turn::SecondLoaded) usleep(1000);
+    game.RunFor(0.1f);
+    turn = Turn::FirstSynchronized;
+    ExpectToExitSaved(second);
+    munmap(shared, sizeof(std::atomic<Turn>));
+
+    game.Restart();
+    game.RunFor(0.1f);
+    const GameSaveData& record = DataManager::Instance()->CurrentData();
+    EXPECT_EQ(record.totalRacesCompleted, 10);
+    ASSERT_EQ(record.levelRecords.size(), 1u);
+    EXPECT_EQ(record.levelRecords[0].completionCount, 10);
 }
 
 }  // namespace

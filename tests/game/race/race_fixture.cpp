@@ -7,6 +7,7 @@ RaceTest::RaceTest() {
                     R"({"objects": [{"name": "Progression", "components": {"ProgressionManager": {
         "allMaps": [{"mapNumber": 1, "mapName": "Plain", "sceneName": "Test"}, {"mapNumber": 2, "sceneName": "Next"}]}}}]})");
     game.WriteAsset("scenes/Next.json", R"({"objects": []})");
+    game.WriteAsset("scenes/Test.json", R"({"objects": []})");
     game.Load("Menu");
 }
 

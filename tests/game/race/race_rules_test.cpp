@@ -1,7 +1,11 @@
+#include <list>
+
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
 #include "engine/render/cameras/orbital_body.h"
 #include "engine/scene/scenes.h"
+#include "engine/services/boards/boards.h"
+#include "engine/services/cloud/cloud_store.h"
 #include "engine/services/storage/database.h"
 #include "engine/ui/controls/button.h"
 #include "game/player/menu_navigation_manager.h"
@@ -15,6 +19,8 @@
 #include "game/vehicle/controller/halvex_vehicle_controller.h"
 #include "game/vehicle/gears/audio_system.h"
 #include "game/vehicle/skids/wheel_skid.h"
+#include "support/failing_writes.h"
+#include "support/lock_waits.h"
 
 using namespace Engine;
 using Velmora::Managers::MenuNavigationManager;
@@ -37,6 +43,23 @@ protected:
     }
 
     void Press(std::string_view button) { game.Get<Button>(button).onClick.Raise(); }
+
+    /// Someone else's connection to one of the files in the data folder, which holds it until it goes.
+    Database Lock(std::string_view file) {
+        Database other(game.settings.dataFolder / file, "", patience);
+        other.Run("BEGIN EXCLUSIVE");
+        return other;
+    }
+
+    /// How often the board holds the last race's score.
+    std::string OnTheBoard() {
+        const auto score =
+            static_cast<std::int64_t>(ProgressionManager::Instance()->LastCompletionTime() * 1000);
+        return Database(game.settings.dataFolder / "service.db", "", patience)
+            .Text("SELECT count(*) FROM scores WHERE board = 'level_1' AND value = ?", {score});
+    }
+
+    Database::Patience patience = Database::UsualPatience;
 };
 
 TEST_F(RaceRules, PauseFinishAndLossActOnlyWhileRacing) {
@@ -178,25 +201,94 @@ TEST_F(RaceRules, AFinishWithoutAClockUnlocksButRecordsNothing) {
     EXPECT_FALSE(game.Object("NewBest").IsActive());
 }
 
-// Someone else holds one of the files across the finish and until the panel is shown.
+// Someone else holds some of the files across the finish and until the panel is shown. The service takes
+// what the device cannot.
 TEST_F(RaceRules, ThePanelSaysInOneLineWhenTheRaceIsNotStoredYet) {
     struct Case {
-        const char* lockedFile;
+        std::vector<const char*> lockedFiles;
         const char* line;
     };
-    for (const auto& [lockedFile, line] : {Case{"", ""}, Case{"service.db", "Not sent yet, will retry later"},
-                                           Case{"device.db", "Not saved yet, trying again"}}) {
+    const Case cases[] = {{{}, ""},
+                          {{"service.db"}, "Not sent yet, will retry later"},
+                          {{"device.db"}, ""},
+                          {{"device.db", "service.db"}, "Not saved yet, trying again"}};
+    for (const auto& [lockedFiles, line] : cases) {
         StartAtOnce();
         Database::Patience patience = Database::UsualPatience;
-        std::optional<Database> other;
-        if (*lockedFile) {
-            other.emplace(game.settings.dataFolder / lockedFile, "", patience);
-            other->Run("BEGIN EXCLUSIVE");
-        }
+        std::list<Database> others;
+        for (const char* file : lockedFiles)
+            others.emplace_back(game.settings.dataFolder / file, "", patience).Run("BEGIN EXCLUSIVE");
         game.RunFor(0.2f);
         FinishAndWaitForThePanel();
-        EXPECT_EQ(Text("Storage"), line) << lockedFile;
+        EXPECT_EQ(Text("Storage"), line) << lockedFiles.size();
     }
+}
+
+// Someone else holds both files across the finish, or the disk is full, until the panel is shown. The line
+// follows what happens while the panel stands.
+TEST_F(RaceRules, ARaceAndItsScoreHeldUpAtTheFinishAreStoredAndSentOnceTheyCanBe) {
+    enum class HeldUp { ByLocks, ByAFullDisk };
+    DataManager::Instance();
+    float seconds = 1.0f;  // Each race faster than the last, so that the board takes each score.
+    for (const HeldUp heldUp : {HeldUp::ByLocks, HeldUp::ByAFullDisk}) {
+        StartAtOnce();
+        game.RunFor(seconds -= 0.3f);
+        {
+            const Testing::LockWaits waits;  // So that the finish does not stand for seconds.
+            std::optional<Database> device;
+            std::optional<Database> service;
+            std::optional<Testing::FailingWrites> fullDisk;
+            if (heldUp == HeldUp::ByLocks) {
+                device.emplace(Lock("device.db"));
+                service.emplace(Lock("service.db"));
+            } else {
+                fullDisk.emplace();
+            }
+            FinishAndWaitForThePanel();
+            EXPECT_EQ(Text("Storage"), "Not saved yet, trying again");
+        }
+        EXPECT_EQ(OnTheBoard(), "0");
+        EXPECT_TRUE(game.RunUntil([&] { return Text("Storage").empty(); }, 10)) << Text("Storage");
+        EXPECT_EQ(OnTheBoard(), "1");
+    }
+}
+
+// Each line says only what will come true: a score or a record that the service did not take goes with the
+// next score or synchronisation, but a record larger than the service takes never goes.
+TEST_F(RaceRules, ThePanelSaysNotSentOnlyOfWhatWillBeSent) {
+    DataManager& data = *DataManager::Instance();
+    game.RunFor(0.2f);
+    const Testing::LockWaits waits;
+    float seconds = 1.4f;
+    const auto race = [&] {
+        StartAtOnce();
+        game.RunFor(seconds -= 0.3f);
+    };
+    const auto finishWithTheServiceLocked = [&] {
+        race();
+        const Database service = Lock("service.db");
+        FinishAndWaitForThePanel();
+    };
+
+    data.enableCloudSync = false;
+    finishWithTheServiceLocked();
+    EXPECT_EQ(Text("Storage"), "Not sent yet, will retry later") << "a score alone";
+
+    // The score goes once the lock ends, while the record waits for the next synchronisation.
+    data.enableCloudSync = true;
+    finishWithTheServiceLocked();
+    Boards::SendUnsent();
+    game.RunFor(0.5f);
+    ASSERT_FALSE(Boards::HasUnsent());
+    EXPECT_EQ(Text("Storage"), "Not sent yet, will retry later") << "a record alone";
+
+    CloudStore::Write("game_save_data",
+                      fmt::format(R"({{"version": "{}"}})", std::string(Synchronization::LargestText, '1')));
+    data.LoadData();
+    race();
+    FinishAndWaitForThePanel();
+    EXPECT_EQ(Text("Storage"), "Saved here only, too large to send");
+    EXPECT_EQ(OnTheBoard(), "1");
 }
 
 TEST_F(RaceRules, ASceneOutsideTheCatalogueRecordsNothingAndOffersNoNextLevel) {
@@ -206,6 +298,21 @@ TEST_F(RaceRules, ASceneOutsideTheCatalogueRecordsNothingAndOffersNoNextLevel) {
 
     EXPECT_THAT(game.Warnings(),
                 ElementsAre("Current scene 'Test' does not match any MapData in ProgressionManager."));
+    EXPECT_FALSE(ProgressionManager::Instance()->IsLevelUnlocked(2));
+    EXPECT_FALSE(game.Object("NextLevel").IsActive());
+}
+
+TEST_F(RaceRules, ACatalogueWithARepeatedNumberIsRefusedInOneLineAndRecordsNoRace) {
+    game.WriteAsset("scenes/Menu.json", R"({"objects": [{"name": "Progression", "components": {
+        "ProgressionManager": {"allMaps": [{"mapNumber": 1, "sceneName": "Test"}, {"mapNumber": 1, "sceneName": "Next"}]}}}]})");
+    game.Restart();
+    game.Load("Menu");
+    StartAtOnce();
+    FinishAndWaitForThePanel();
+
+    EXPECT_THAT(game.Errors(), ElementsAre(HasSubstr("so the catalogue is refused")));
+    EXPECT_THAT(game.Warnings(), IsEmpty());
+    EXPECT_EQ(DataManager::Instance()->GetLevelRecord(1), nullptr);
     EXPECT_FALSE(ProgressionManager::Instance()->IsLevelUnlocked(2));
     EXPECT_FALSE(game.Object("NextLevel").IsActive());
 }

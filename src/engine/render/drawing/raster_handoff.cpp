@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gl/call_record.h"
+
 namespace Engine {
 namespace {
 
@@ -47,6 +49,7 @@ void RasterHandoff::HandOver() {
     oldest_ = (oldest_ + 1) % waiting_.size();
     batch_ = BatchTriangles;
     unsent_ = 0;
+    Gl::CallRecord::NoteFlush();
     glFlush();
 }
 

@@ -50,15 +50,38 @@ void ScenePainter::Draw(const View& view, std::span<const Model> models, const G
     shadows_.Draw(setup, models, handoff_);
     Sort(setup, models);
     if (preset_.samples > 1) {
-        const auto& [samples, average] = MultisamplingFor(viewport.size);
-        DrawPasses(setup, models, gizmos, samples.Whole());
-        samples.Whole().CopyTo(average.Whole());
-        average.Whole().CopyTo(viewport);
-        viewport.Bind();
+        DrawMultisampled(setup, models, gizmos, viewport);
     } else {
         DrawPasses(setup, models, gizmos, viewport);
+        LetGoOfDepth(viewport);
     }
     StopDrawing();
+}
+
+void ScenePainter::DrawMultisampled(const ViewSetup& setup, std::span<const Model> models,
+                                    const Gizmos& gizmos, const Gl::Viewport& viewport) {
+    const Multisampling& multisampling = MultisamplingFor(viewport);
+    DrawPasses(setup, models, gizmos, multisampling.samples.Whole());
+    Resolve(multisampling, viewport);
+    LetGoOf(multisampling.samples.Whole());
+    LetGoOfDepth(viewport);
+    viewport.Bind();
+}
+
+// Straight where GL can average the samples into the viewport itself, which spares a copy of every pixel.
+void ScenePainter::Resolve(const Multisampling& multisampling, const Gl::Viewport& viewport) const {
+    const Gl::Viewport samples = multisampling.samples.Whole();
+    if (!multisampling.average) {
+        ClearBeforeCopy(viewport);
+        samples.CopyTo(viewport);
+        return;
+    }
+    const Gl::Viewport average = multisampling.average->Whole();
+    LetGoOf(average);
+    samples.CopyTo(average);
+    ClearBeforeCopy(viewport);
+    average.CopyTo(viewport);
+    LetGoOf(average);
 }
 
 // By the far corner, so that what is vast counts as behind: the ground is drawn after all that hides it,
@@ -107,12 +130,32 @@ void ScenePainter::Clear(const ViewSetup& setup, const Gl::Viewport& target) con
     }
 }
 
-const ScenePainter::Multisampling& ScenePainter::MultisamplingFor(glm::ivec2 size) {
-    if (!multisampling_ || multisampling_->samples.Whole().size != size) {
-        multisampling_.emplace(Multisampling{Gl::Framebuffer::Multisampled(size, preset_.samples),
-                                             Gl::Framebuffer::WithColor(size)});
+const ScenePainter::Multisampling& ScenePainter::MultisamplingFor(const Gl::Viewport& viewport) {
+    const glm::ivec2 size = viewport.size;
+    const unsigned format = Gl::StraightResolveFormat(viewport);
+    if (multisampling_ && multisampling_->samples.Whole().size == size &&
+        multisampling_->colorFormat == format)
+        return *multisampling_;
+    if (format != 0) {
+        multisampling_.emplace(Multisampling{Gl::Framebuffer::Multisampled(size, preset_.samples, format),
+                                             std::nullopt, format});
+    } else {
+        multisampling_.emplace(Multisampling{Gl::Framebuffer::Multisampled(size, preset_.samples, GL_RGBA8),
+                                             Gl::Framebuffer::WithColor(size), 0});
     }
     return *multisampling_;
+}
+
+void ScenePainter::LetGoOf(const Gl::Viewport& target) const {
+    if (rasteriser_ == Gl::Rasteriser::Gpu) target.Invalidate();
+}
+
+void ScenePainter::LetGoOfDepth(const Gl::Viewport& target) const {
+    if (rasteriser_ == Gl::Rasteriser::Gpu) target.InvalidateDepth();
+}
+
+void ScenePainter::ClearBeforeCopy(const Gl::Viewport& target) const {
+    if (rasteriser_ == Gl::Rasteriser::Gpu) target.Clear();
 }
 
 }  // namespace Engine

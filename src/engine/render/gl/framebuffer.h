@@ -17,8 +17,9 @@ public:
     /// Depth alone, which can be read as a texture.
     static Framebuffer WithDepth(glm::ivec2 size);
 
-    /// Colour and depth with several samples a pixel. It has no texture: copy it to one that has.
-    static Framebuffer Multisampled(glm::ivec2 size, int samples);
+    /// Colour and depth with several samples a pixel, whose colours are stored in `colorFormat` (as GL names
+    /// a renderbuffer's). It has no texture: copy it to one that has.
+    static Framebuffer Multisampled(glm::ivec2 size, int samples, unsigned colorFormat);
 
     Viewport Whole() const { return {.size = size_, .framebuffer = name_}; }
     const Texture& Content() const { return texture_.value(); }
@@ -34,5 +35,10 @@ private:
     std::optional<Texture> texture_;
     std::vector<Name> storage_;
 };
+
+/// How the framebuffer of a viewport stores its colours, as GL names a renderbuffer's format, where several
+/// samples a pixel can be averaged straight into it: 8 bits a channel, with or without alpha, and the
+/// viewport in its bottom left corner. 0 where they cannot.
+unsigned StraightResolveFormat(const Viewport& viewport);
 
 }  // namespace Engine::Gl

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gl/call_record.h"
+
 namespace Engine::Gl {
 namespace {
 
@@ -39,12 +41,14 @@ void Geometry::SetIndices(std::span<const std::uint32_t> indices) const {
 
 void Geometry::DrawIndexed(std::size_t first, std::size_t count) const {
     glBindVertexArray(layout_);
+    CallRecord::NoteDraw();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
 }
 
 void Geometry::DrawTriangles(std::size_t first, std::size_t count) const {
     glBindVertexArray(layout_);
+    CallRecord::NoteDraw();
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
 }
 

@@ -8,11 +8,6 @@
 namespace Engine::Gl {
 namespace {
 
-bool GpuPathForced() {
-    const char* forced = std::getenv("VELMORA_GPU_PATH");
-    return forced && *forced && std::string_view(forced) != "0";
-}
-
 /// Mesa's two software rasterisers name themselves in the renderer's name, as "llvmpipe (LLVM 15.0.6, 256
 /// bits)" and "softpipe".
 bool NamesSoftware(std::string_view renderer) {
@@ -23,8 +18,13 @@ bool NamesSoftware(std::string_view renderer) {
 }  // namespace
 
 Rasteriser RasteriserInUse() {
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (GpuPathForced() || !renderer || !NamesSoftware(renderer)) return Rasteriser::Gpu;
+    return RasteriserNamed(reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                           std::getenv("VELMORA_GPU_PATH"));
+}
+
+Rasteriser RasteriserNamed(const char* renderer, const char* gpuPath) {
+    const bool forced = gpuPath && *gpuPath && std::string_view(gpuPath) != "0";
+    if (forced || !renderer || !NamesSoftware(renderer)) return Rasteriser::Gpu;
     return Rasteriser::Software;
 }
 

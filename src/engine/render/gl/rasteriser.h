@@ -12,8 +12,12 @@ enum class Rasteriser {
     Software,
 };
 
-/// The current context's, from the name of its renderer. With VELMORA_GPU_PATH set to anything but "" or
-/// "0", a software rasteriser is drawn on as a GPU would be, so that the GPU's way can be tried without one.
+/// The current context's: RasteriserNamed with its renderer's name and VELMORA_GPU_PATH.
 Rasteriser RasteriserInUse();
+
+/// What a driver whose renderer has this name (GL_RENDERER, or null where it gives none) fills the pixels
+/// with. A `gpuPath` set to anything but "" or "0" has a software rasteriser drawn on as a GPU would be, so
+/// that the GPU's way can be tried without one.
+Rasteriser RasteriserNamed(const char* renderer, const char* gpuPath);
 
 }  // namespace Engine::Gl

@@ -1,5 +1,6 @@
 #include "engine/services/boards/boards.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/scene/game_time.h"
@@ -23,40 +24,43 @@ std::int64_t StartOf(BoardWindow window) {
 
 }  // namespace
 
+bool Boards::Unsent::IsSameAs(const Unsent& other) const {
+    return board == other.board && score.player.id == other.score.player.id &&
+           score.value == other.score.value && score.reportedAt == other.score.reportedAt;
+}
+
 void Boards::Report(const std::string& board, std::int64_t value, const std::string& tag,
                     Answer<bool> onComplete) {
     Boards& boards = Current();
     if (!Exists(board) || Account::HasSignedOut())
         return boards.link_.AnswerLater([onComplete] { onComplete(false); });
 
-    const Unsent unsent{board, {0, Account::Player(), value, Time::UnixNow(), tag}};
-    // Kept first, so that a score the service cannot take now is sent later. A locked device is not
-    // waited for: the score is then sent alone, now or never.
-    std::vector<Unsent> scores{unsent};
-    Attempt([&] {
-        boards.device_.Use(
-            [&](Database& device) {
-                Keep(device, unsent);
-                scores = ReadUnsent(device);
-            },
-            Database::NoPatience);
-    });
-    boards.Send(std::move(scores), std::move(onComplete));
+    boards.held_.push_back({board, {0, Account::Player(), value, Time::UnixNow(), tag}});
+    boards.Send(boards.Gather(), std::move(onComplete));
 }
 
 void Boards::SendUnsent() {
     Boards& boards = Current();
-    std::vector<Unsent> scores;
+    Gathered gathered = boards.Gather();
+    if (!gathered.scores.empty()) boards.Send(std::move(gathered), {});
+}
+
+Boards::~Boards() {
+    if (held_.empty()) return;
     Attempt([&] {
-        boards.device_.Use([&](Database& device) { scores = ReadUnsent(device); }, Database::NoPatience);
+        device_.Use([&](Database& device) { device.Transact([&] { KeepHeld(device); }); },
+                    Database::NoPatience);
     });
-    if (!scores.empty()) boards.Send(std::move(scores), {});
 }
 
 void Boards::Keep(Database& device, const Unsent& unsent) {
     device.Run("INSERT OR IGNORE INTO unsent_scores VALUES (?, ?, ?, ?, ?)",
                {unsent.board, unsent.score.player.id, unsent.score.value, unsent.score.reportedAt,
                 unsent.score.tag});
+}
+
+void Boards::KeepHeld(Database& device) {
+    for (const Unsent& unsent : held_) Keep(device, unsent);
 }
 
 std::vector<Boards::Unsent> Boards::ReadUnsent(Database& device) {
@@ -68,19 +72,39 @@ std::vector<Boards::Unsent> Boards::ReadUnsent(Database& device) {
     return scores;
 }
 
-void Boards::Send(std::vector<Unsent> scores, Answer<bool> onComplete) {
-    const auto send = [scores](Database& service) {
+// A device that another program holds is not waited for: those that it keeps go at a later chance, and
+// those that only memory holds go now.
+Boards::Gathered Boards::Gather() {
+    Gathered gathered{held_};
+    Attempt([&] {
+        const auto gather = [&](Database& device) {
+            if (!held_.empty()) device.Transact([&] { KeepHeld(device); });
+            held_.clear();
+            gathered = {ReadUnsent(device), true};
+        };
+        device_.Use(gather, Database::NoPatience);
+    });
+    return gathered;
+}
+
+void Boards::Send(Gathered gathered, Answer<bool> onComplete) {
+    const auto send = [scores = gathered.scores](Database& service) {
         service.Transact([&] {
             for (const Unsent& unsent : scores) ScoreTable(service).Add(unsent.board, unsent.score);
         });
     };
-    link_.Ask(send, [scores, onComplete = std::move(onComplete)](const ServiceError& error) {
-        if (!error) Attempt([&] { Current().Forget(scores); });
+    link_.Ask(send, [gathered, onComplete = std::move(onComplete)](const ServiceError& error) {
+        Boards& boards = Current();
+        if (!error) boards.Forget(gathered.scores);
+        if (error || gathered.isWhole) boards.hasUnsent_ = static_cast<bool>(error);
         onComplete(!error);
     });
 }
 
 void Boards::Forget(const std::vector<Unsent>& scores) {
+    std::erase_if(held_, [&](const Unsent& held) {
+        return std::ranges::any_of(scores, [&](const Unsent& sent) { return sent.IsSameAs(held); });
+    });
     const auto forget = [&](Database& device) {
         for (const Unsent& unsent : scores) {
             device.Run(
@@ -89,7 +113,7 @@ void Boards::Forget(const std::vector<Unsent>& scores) {
         }
     };
     // One that stays is sent again, which the board does not mind.
-    device_.Use(forget, Database::NoPatience);
+    Attempt([&] { device_.Use(forget, Database::NoPatience); });
 }
 
 template <class Result, class Query>

@@ -20,13 +20,17 @@ public:
     /// Any name is a board, which starts empty.
     static bool Exists(const std::string& board) { return !board.empty(); }
 
-    /// A score is kept on the device until the service has it, and sent again with the next report or
-    /// synchronisation. The board shows it once, however often it is sent.
+    /// A score is kept until the service has it, and sent again with the next report or synchronisation:
+    /// on the device, or in memory while the device cannot take it. The board shows it once, however
+    /// often it is sent. None of this waits for a device that another program holds.
     static void Report(const std::string& board, std::int64_t value, const std::string& tag,
                        Answer<bool> onComplete);
 
     /// The scores that earlier reports could not send.
     static void SendUnsent();
+
+    /// A score that the service did not take is waiting for the next chance.
+    static bool HasUnsent() { return Current().hasUnsent_; }
 
     static void Load(const std::string& board, BoardWindow window, BoardPage page,
                      Answer<const std::optional<BoardScores>&> onLoaded);
@@ -36,10 +40,21 @@ public:
 
     Boards(DeviceFile& device, ServiceLink& link) : device_(device), link_(link) {}
 
+    /// Keeps on the device what only memory holds, if it can do so at once.
+    ~Boards();
+
 private:
     struct Unsent {
         std::string board;
         BoardScore score;
+
+        bool IsSameAs(const Unsent& other) const;
+    };
+
+    /// What to send: all that the device keeps, and those that only memory holds.
+    struct Gathered {
+        std::vector<Unsent> scores;
+        bool isWhole = false;  ///< The device could be read, so nothing else waits.
     };
 
     template <class Result, class Query>
@@ -47,11 +62,16 @@ private:
 
     static void Keep(Database& device, const Unsent& unsent);
     static std::vector<Unsent> ReadUnsent(Database& device);
-    void Send(std::vector<Unsent> scores, Answer<bool> onComplete);
+    void KeepHeld(Database& device);
+    Gathered Gather();
+    void Send(Gathered gathered, Answer<bool> onComplete);
     void Forget(const std::vector<Unsent>& scores);
 
     DeviceFile& device_;
     ServiceLink& link_;
+    /// Scores that the device could not take yet, as on a full disk, oldest first.
+    std::vector<Unsent> held_;
+    bool hasUnsent_ = false;
 };
 
 }  // namespace Engine

@@ -1,7 +1,10 @@
 #include "engine/services/cloud/cloud_store.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/scene/game_time.h"
 #include "engine/services/account.h"
 #include "engine/services/boards/boards.h"
@@ -23,56 +26,66 @@ std::string CloudStore::Read(std::string_view key) {
 }
 
 void CloudStore::Write(std::string_view key, std::string_view text) {
-    Current().WriteWith(key, text, "");
-}
-
-void CloudStore::WriteInPlaceOfUnread(std::string_view key, std::string_view text) {
-    Current().WriteWith(key, text, Synchronization::InPlaceOfUnread);
-}
-
-// An agreed stamp of its own is written only with a text in place of an unread one; other writes keep
-// the one that the entry has.
-void CloudStore::WriteWith(std::string_view key, std::string_view text, std::string_view agreedStamp) {
     constexpr const char* Sql = R"(
-        INSERT INTO entries VALUES (?1, ?2, ?3, ?4, hex(randomblob(16)), ?5)
-        ON CONFLICT DO UPDATE SET text = excluded.text, written_at = excluded.written_at, stamp = excluded.stamp,
-            agreed_stamp = iif(excluded.agreed_stamp = '', agreed_stamp, excluded.agreed_stamp))";
-    device_.Use([&](Database& device) {
-        device.Run(Sql, {Account::Player().id, key, text, Time::UnixNow(), agreedStamp});
+        INSERT INTO entries VALUES (?1, ?2, ?3, ?4, hex(randomblob(16)), '')
+        ON CONFLICT DO UPDATE SET text = excluded.text, written_at = excluded.written_at, stamp = excluded.stamp)";
+    Current().device_.Use([&](Database& device) {
+        device.Run(Sql, {Account::Player().id, key, text, Time::UnixNow()});
     });
 }
 
-bool CloudStore::IsInPlaceOfUnread(std::string_view key) {
-    bool isInPlace = false;
+// No stamp is agreed on then, so that both sides count as changed at the next synchronisation.
+void CloudStore::WriteOver(std::string_view key, std::string_view text, std::string_view base) {
+    Write(key, text);
     Current().device_.Use([&](Database& device) {
-        isInPlace = !device
-                         .Run("SELECT 1 FROM entries WHERE player = ? AND key = ? AND agreed_stamp = ?",
-                              {Account::Player().id, key, Synchronization::InPlaceOfUnread})
-                         .empty();
+        const std::string& player = Account::Player().id;
+        device.Run("UPDATE entries SET agreed_stamp = '' WHERE player = ? AND key = ?", {player, key});
+        device.Run("REPLACE INTO agreed_texts VALUES (?, ?, ?)", {player, key, base});
     });
-    return isInPlace;
+}
+
+void CloudStore::WriteToService(std::string key, std::string base, std::string text, Answer<bool> onWritten) {
+    CloudStore& store = Current();
+    if (Account::HasSignedOut()) return store.link_.AnswerLater([onWritten] { onWritten(false); });
+    const auto found = store.rules_.find(key);
+    const std::optional<KeyRules> rules =
+        found == store.rules_.end() ? std::nullopt : std::optional<KeyRules>(found->second);
+    const auto write = [=, player = Account::Player().id, now = Time::UnixNow()](Database& service) {
+        Synchronization::WriteOnService(service, player, key, rules ? &*rules : nullptr, base, text, now);
+    };
+    store.link_.Ask(write, [onWritten](const ServiceError& error) { Current().Finish(error, onWritten); });
+}
+
+std::string CloudStore::SetAside(std::string_view key, std::string_view text) {
+    std::string under;
+    Current().device_.Use([&](Database& device) {
+        under = Synchronization::SetAside(device, Account::Player().id, key, text, Time::UnixNow());
+    });
+    return under;
 }
 
 void CloudStore::Transact(const std::function<void()>& work, int patience) {
     Current().device_.Use([&](Database& device) { device.Transact(work); }, patience);
 }
 
-void CloudStore::Synchronize(Answer<bool> onComplete) {
+void CloudStore::Synchronize(Answer<bool> onComplete, int patience) {
     Boards::SendUnsent();
-    Current().Begin(Reach::Everything, onComplete);
+    Current().Begin(Reach::Everything, onComplete, patience);
 }
 
-void CloudStore::Begin(Reach reach, const Answer<bool>& onComplete) {
+void CloudStore::Begin(Reach reach, const Answer<bool>& onComplete, int patience) {
     std::shared_ptr<Synchronization> begun;
     ServiceError failure = "the player has signed out";
-    if (!Account::HasSignedOut())
-        failure = Attempt(
-            [&] { begun = std::make_shared<Synchronization>(device_.Open(), Account::Player().id, reach); });
+    const auto begin = [&](Database& device) {
+        begun =
+            std::make_shared<Synchronization>(device, Account::Player().id, reach, rules_, Time::UnixNow());
+    };
+    if (!Account::HasSignedOut()) failure = Attempt([&] { device_.Use(begin, patience); });
     if (!begun) return link_.AnswerLater([=, this] { Finish(failure, onComplete); });
 
     link_.Ask([begun](Database& service) { begun->Exchange(service); },
               [=, this](const ServiceError& error) {
-                  Finish(error ? error : Conclude(*begun, reach), onComplete);
+                  Finish(error ? error : Conclude(*begun, reach, patience), onComplete);
               });
 }
 
@@ -81,15 +94,19 @@ void CloudStore::Finish(const ServiceError& error, const Answer<bool>& onComplet
     onComplete(!error);
 }
 
-ServiceError CloudStore::Conclude(Synchronization& synchronization, Reach reach) {
+ServiceError CloudStore::Conclude(Synchronization& synchronization, Reach reach, int patience) {
     Synchronization::Outcome outcome;
     const auto conclude = [&](Database& device) { outcome = synchronization.Conclude(device); };
-    if (ServiceError error = Attempt([&] { device_.Use(conclude); })) return error;
+    if (ServiceError error = Attempt([&] { device_.Use(conclude, patience); })) return error;
+    for (const std::string& under : outcome.setAsideUnder)
+        Log::Warning("A text that could not be read whole gave way to the service's: it is kept under {}",
+                     under);
+    isOverQuota_ = outcome.exceededQuota;
     if (reach == Reach::Everything) {
         Announce(outcome);
         // What was written meanwhile follows at once, or other devices would not see it until next time;
         // so does what a listener wrote on hearing of the changes brought.
-        if (outcome.leftWritesBehind || outcome.broughtChanges) Begin(Reach::UploadsOnly, {});
+        if (outcome.leftWritesBehind || outcome.broughtChanges) Begin(Reach::UploadsOnly, {}, patience);
     }
     if (outcome.exceededQuota)
         return fmt::format("the service takes at most {} bytes for a key", Synchronization::LargestText);

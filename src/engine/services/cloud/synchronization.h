@@ -1,12 +1,27 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/services/storage/database.h"
 
 namespace Engine {
+
+/// What the store knows of one key's texts, which the game gives it: the engine knows no game format.
+/// Both run on the worker as well as on the main thread, so they may touch nothing of the engine.
+struct KeyRules {
+    /// Whether the game can read the text whole.
+    std::function<bool(std::string_view text)> isReadable;
+    /// The settled text when both sides changed: `base` is the text that both last held, empty when there
+    /// was none. Without it, the later write wins.
+    std::function<std::string(std::string_view base, std::string_view ours, std::string_view theirs)> merge;
+};
+
+using Rules = std::map<std::string, KeyRules, std::less<>>;
 
 /// One meeting of a player's entries on the device with those on the service, in three steps that
 /// each touch one file. docs/saves.md gives the rules.
@@ -17,7 +32,7 @@ class Synchronization {
 public:
     static constexpr std::size_t LargestText = 1 << 20;  ///< Bytes. The service takes no more for a key.
 
-    /// The agreed stamp of a text that was written in place of one that could not be read.
+    /// The agreed stamp that older devices gave a text written in place of one that could not be read.
     static constexpr std::string_view InPlaceOfUnread = "unread";
 
     /// UploadsOnly leaves alone every entry that has changed on the service.
@@ -28,16 +43,28 @@ public:
         bool playerChanged = false;
         bool broughtChanges = false;
         bool exceededQuota = false;
-        bool leftWritesBehind = false;  ///< The device has some that were made meanwhile.
+        bool leftWritesBehind = false;           ///< The device has some that were made meanwhile.
+        std::vector<std::string> setAsideUnder;  ///< Keys of the unreadable texts that were replaced.
     };
 
-    /// Notes what the device holds.
-    Synchronization(Database& device, std::string player, Reach reach);
+    /// Notes what the device holds. `now` is the Unix time that a merged text is written at.
+    Synchronization(Database& device, std::string player, Reach reach, Rules rules, std::int64_t now);
 
     void Exchange(Database& service);
 
     /// Brings the results to the device, around whatever was written there meanwhile.
     Outcome Conclude(Database& device);
+
+    /// Puts on the service a text that the device could not take, made from `base`: if the service
+    /// holds another, the two are merged as in a synchronisation. Throws for an unreadable text.
+    static void WriteOnService(Database& service, const std::string& player, const std::string& key,
+                               const KeyRules* rules, std::string_view base, std::string_view text,
+                               std::int64_t now);
+
+    /// Keeps `text` on the device under the first free one of `key`_unreadable, `key`_unreadable_2 and so
+    /// on, unless one of them holds it already. Gives that key, or nothing when it was kept before.
+    static std::string SetAside(Database& device, const std::string& player, std::string_view key,
+                                std::string_view text, std::int64_t now);
 
 private:
     struct Entry {
@@ -45,24 +72,38 @@ private:
         std::int64_t writtenAt = 0;
         std::string stamp;
         std::string agreedStamp;  ///< On the device.
-        std::string writer;       ///< On the service: the device that sent it.
+        std::string writer;  ///< On the service: the device that sent it, and for a merge what it merged.
+        std::optional<std::string> base;  ///< On the device: its agreed text, if it has one.
+        bool isMadeInPlace = false;       ///< On the device: of a text that could not be read.
 
         bool IsUnsent() const { return stamp != agreedStamp; }
-        bool IsInPlaceOfUnread() const { return agreedStamp == InPlaceOfUnread; }
     };
     using Entries = std::map<std::string, Entry>;
 
     static Entries ToEntries(const std::vector<Database::Row>& rows);
+    static void KeepLoser(Database& service, const std::string& player, const std::string& key,
+                          const Entry& loser);
     Entries ReadDevice(Database& device) const;
+    const KeyRules* RulesOf(const std::string& key) const;
+    bool IsReadable(const std::string& key, const std::string& text) const;
+    std::optional<std::string> BaseOf(const std::string& key, const Entry& local) const;
     void Recognize(Database& service);
     void Settle(Database& service, const std::string& key, const Entry& local, const Entry& remote);
-    void Upload(Database& service, const std::string& key, const Entry& local);
-    void KeepLoser(Database& service, const std::string& key, const Entry& loser) const;
+    void Merge(Database& service, const std::string& key, std::string_view base, const Entry& local,
+               const Entry& remote);
+    /// `writer` is the device's own id unless given.
+    void Upload(Database& service, const std::string& key, const Entry& local, std::string_view writer = {});
+    std::string MergerOf(const Entry& local) const;
     bool StoreDownloads(Database& device, const Entries& current);
+    void Store(Database& device, const std::string& key, const Entry& download);
+    void StoreOnto(Database& device, const std::string& key, const Entry& download, const Entry& current);
+    void SetAsideReplaced(Database& device, const std::string& key, const std::string& text);
     void NotePlayer(Database& device);
 
     std::string player_;
     Reach reach_;
+    Rules rules_;
+    std::int64_t now_;
     std::string deviceId_;
     std::string serviceId_;  ///< Of the service file that was last met; empty if none was.
     Entries atStart_;

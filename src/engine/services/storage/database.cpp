@@ -102,7 +102,7 @@ void Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
     const std::string message = fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get()));
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw Damage(message);
-    if (sqlite3_extended_errcode(connection_.get()) == SQLITE_READONLY_DBMOVED) throw Moved(message);
+    if (result == SQLITE_BUSY) throw Locked(message);
     throw std::runtime_error(message);
 }
 

@@ -32,8 +32,8 @@ public:
         std::vector<std::string> texts;
     };
 
-    /// Thrown by a write to a file that was moved or deleted since it was opened. It can still be read.
-    struct Moved : std::runtime_error {
+    /// Thrown when another connection still held the file once the patience ran out.
+    struct Locked : std::runtime_error {
         using runtime_error::runtime_error;
     };
 

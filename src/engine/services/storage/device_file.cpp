@@ -1,11 +1,16 @@
 #include "engine/services/storage/device_file.h"
 
+#include <sys/stat.h>
+
 #include "engine/core/log.h"
-#include "engine/services/storage/attempt.h"
+#include "engine/scene/game_time.h"
 
 namespace Engine {
 namespace {
 
+// An entry's agreed text is what the next synchronisation reckons its changes from: the text that both
+// sides last held, or the one that it was made from in place of a text that could not be read. An entry
+// from before agreed texts were kept has none.
 constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS device (id TEXT NOT NULL, last_player TEXT NOT NULL);
     INSERT INTO device SELECT hex(randomblob(16)), '' WHERE NOT EXISTS (SELECT 1 FROM device);
@@ -14,6 +19,7 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS entries (
         player TEXT, key TEXT, text TEXT NOT NULL, written_at INTEGER NOT NULL, stamp TEXT NOT NULL,
         agreed_stamp TEXT NOT NULL DEFAULT '', PRIMARY KEY (player, key));
+    CREATE TABLE IF NOT EXISTS agreed_texts (player TEXT, key TEXT, text TEXT NOT NULL, PRIMARY KEY (player, key));
     CREATE TABLE IF NOT EXISTS unsent_scores (
         board TEXT, player TEXT, value INTEGER, reported_at INTEGER, tag TEXT NOT NULL,
         PRIMARY KEY (board, player, value, reported_at));
@@ -25,6 +31,7 @@ Database& DeviceFile::Open() {
     if (!database_) {
         std::filesystem::create_directories(file_.parent_path());
         database_.emplace(file_, Schema, patience_);
+        opened_ = IdentityAtPath();
         Database::ReportSetAside(file_, database_->SetAsideAs());
     }
     return *database_;
@@ -40,21 +47,31 @@ void DeviceFile::Use(const std::function<void(Database& device)>& work, int pati
         }
     };
     isInUse_ = true;
-    patience_ = patience;
+    // One wait at most in a frame, so that a locked file holds up no frame longer than that.
+    patience_ = lockWaitFailedInFrame_ == Time::Frame() ? Database::NoPatience : patience;
     const InUse inUse{*this};
     try {
+        BeginAgainIfTakenAway();
         work(Open());
-    } catch (const Database::Moved&) {
-        BeginAgain();
-        work(Open());
+    } catch (const Database::Locked&) {
+        if (patience_ > Database::NoPatience) lockWaitFailedInFrame_ = Time::Frame();
+        throw;
     }
 }
 
-// The old connection can still read the file that was taken away, so nothing of it is lost.
-void DeviceFile::BeginAgain() {
+std::optional<DeviceFile::Identity> DeviceFile::IdentityAtPath() const {
+    struct stat status {};
+    if (stat(file_.c_str(), &status) != 0) return {};
+    return Identity{status.st_dev, status.st_ino};
+}
+
+// The old connection can still read the file that was taken away, so nothing of it is lost. If it cannot
+// be copied, it stays, and the next use tries again: a blank file would lose the player's data.
+void DeviceFile::BeginAgainIfTakenAway() {
+    if (!database_ || IdentityAtPath() == opened_) return;
     Log::Warning("{} was moved or deleted while the game ran: it is begun again there", file_.string());
-    if (const ServiceError error = Attempt([this] { database_->CopyTo(file_); }))
-        Log::Warning("{} is begun as new, since the old one could not be copied: {}", file_.string(), *error);
+    std::filesystem::create_directories(file_.parent_path());
+    database_->CopyTo(file_);
     database_.reset();
 }
 

@@ -32,6 +32,9 @@ public:
     virtual void ShowLeaderboardUI(const std::string& boardId, LeaderboardTimeScope scope,
                                    Engine::Answer<> onClosed) = 0;
     virtual void ShowAllLeaderboardsUI(LeaderboardTimeScope scope, Engine::Answer<> onClosed) = 0;
+
+    /// A score that was not taken waits to be sent again.
+    virtual bool HasUnsentScores() const { return false; }
 };
 
 }  // namespace Velmora::Managers

@@ -38,6 +38,9 @@ public:
 
     std::optional<ScoreRows> GetCachedScores(int level) const;
 
+    /// A score that was not taken waits for the next submission or synchronisation.
+    bool HasUnsentScores() const { return backend_ && backend_->HasUnsentScores(); }
+
     /// Without a level, of all levels.
     void ClearCache(std::optional<int> level = {});
 

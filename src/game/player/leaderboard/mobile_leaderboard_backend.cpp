@@ -58,4 +58,8 @@ void MobileLeaderboardBackend::ShowAllLeaderboardsUI(LeaderboardTimeScope scope,
     BoardView::Show({{}, WindowOf(scope), &LeaderboardManager::FormatScoreAsTime, std::move(onClosed)});
 }
 
+bool MobileLeaderboardBackend::HasUnsentScores() const {
+    return Boards::HasUnsent();
+}
+
 }  // namespace Velmora::Managers

@@ -18,6 +18,7 @@ public:
     void ShowLeaderboardUI(const std::string& boardId, LeaderboardTimeScope scope,
                            Engine::Answer<> onClosed) override;
     void ShowAllLeaderboardsUI(LeaderboardTimeScope scope, Engine::Answer<> onClosed) override;
+    bool HasUnsentScores() const override;
 };
 
 }  // namespace Velmora::Managers

@@ -1,6 +1,8 @@
 #include "game/player/save/data_manager.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/core/text_format.h"
 #include "engine/scene/scenes.h"
@@ -23,27 +25,27 @@ void DataManager::Describe(Type<DataManager>& type) {
 void DataManager::OnCreated() {
     Singleton::OnCreated();
     backend_ = std::make_unique<MobileSaveBackend>();
+    backend_->SetRules(std::string(SAVE_KEY), {&IsWholeSaveDocument, &MergeSaveDocuments});
     backend_->OnUserChanged.Subscribe(this, &DataManager::HandleUserChanged);
     backend_->OnExternalDataChanged.Subscribe(this, &DataManager::HandleExternalChange);
     LoadData();
 }
 
 // Not before, since the load of the scene that created the manager has tried already. After a load
-// that could not reach the store, the start has waited for it once.
+// that could not reach the store, the start has waited for it once, and synchronises once it is read.
 void DataManager::OnFirstFrame() {
-    Scenes::OnLoaded().Subscribe(this, &DataManager::TryAgain);
-    StartRoutine(RetryUnstoredChanges());
-    if (isUnread_) {
-        isStartSynchronizationDue_ = true;
-    } else {
-        SynchronizeIfEnabled();
-    }
+    Scenes::OnLoaded().Subscribe(this, [this] { TryWhatIsOwed(LockWait::Usual); });
+    StartRoutine(TryWhatIsOwedEveryFewSeconds());
+    if (owed_ != Owed::Read) SynchronizeIfEnabled();
 }
 
-// Waits for a locked store as a load does, since this is the last chance.
+// Waits for a locked store as a load does, since this is the last chance. No answer comes after the quit,
+// so a save to the service that is under way is taken to succeed: the next is asked after it, in order.
 void DataManager::OnQuit() {
     Singleton::OnQuit();
-    if (isUnstored_) SaveUnstoredChanges();
+    if (owed_ != Owed::Save) return;
+    if (savingToCloud_) savedToCloud_ = std::exchange(savingToCloud_, std::nullopt);
+    TryWhatIsOwed(LockWait::Usual);
 }
 
 ISaveBackend& DataManager::Backend() const {
@@ -51,65 +53,70 @@ ISaveBackend& DataManager::Backend() const {
     return *backend_;
 }
 
-// A scene load is behind a fade or the loading screen, where a wait for a locked store is not felt.
-void DataManager::TryAgain() {
-    if (isUnstored_) {
-        SaveUnstoredChanges();
-    } else if (isUnread_) {
-        LoadData();
-    }
-    if (isStartSynchronizationDue_ && !isUnread_) {
-        isStartSynchronizationDue_ = false;
-        SynchronizeIfEnabled();
+void DataManager::Owe(Owed owed) {
+    owed_ = owed;
+}
+
+// The one way to try again: at each beat of real time, each scene load and the quit. A scene load is behind a
+// fade or the loading screen, where a wait for a locked store is not felt; a beat never waits.
+void DataManager::TryWhatIsOwed(LockWait wait) {
+    switch (owed_) {
+        case Owed::Save:
+            // The synchronisation that the failed save was to be followed by most likely failed with it.
+            if (Save(Unseen::AddOurChanges, wait)) SynchronizeIfEnabled(wait);
+            break;
+        case Owed::DeviceCopy: SynchronizeIfEnabled(wait); break;
+        case Owed::Read:
+            if (wait == LockWait::None) break;
+            LoadData();
+            if (owed_ == Owed::Nothing) SynchronizeIfEnabled();
+            break;
+        case Owed::Synchronization:
+            if (wait == LockWait::Usual) SynchronizeIfEnabled();
+            break;
+        case Owed::Nothing: break;
     }
 }
 
 // On real time, which runs on while the game is paused or a finished race stands still. A try that finds
-// the store locked fails at once instead of holding up the frame, and is made again at the next beat. The
-// synchronisation that the failed save was to be followed by most likely failed with it, on the same lock.
-Routine DataManager::RetryUnstoredChanges() {
+// the store locked fails at once instead of holding up the frame, and is made again at the next beat.
+Routine DataManager::TryWhatIsOwedEveryFewSeconds() {
     for (;;) {
         co_await RealSeconds(RetrySeconds);
-        if (!isUnstored_ || !Save(Unseen::AddOurChanges, LockWait::None)) continue;
-        if (lastSynchronizationFailed_) SynchronizeIfEnabled();
+        TryWhatIsOwed(LockWait::None);
     }
 }
 
 void DataManager::LoadData() {
-    if (isUnstored_) {
-        SaveUnstoredChanges();
+    if (owed_ == Owed::Save) {
+        Log::Info("[DataManager] Saving the changes that are not stored yet, in place of a reload.");
+        SaveData();
         return;
     }
-    bool isRead = false;
+    if (owed_ == Owed::DeviceCopy) return;
+    std::string text;
     try {
-        isRead = ReadRecord();
+        text = Backend().Load(SAVE_KEY);
+    } catch (const std::exception& failure) {
+        Owe(std::max(owed_, Owed::Read));
+        LogLoadFailure(failure);
+        return;
+    }
+    if (owed_ == Owed::Read) Owe(Owed::Nothing);
+    try {
+        ReadRecord(text);
     } catch (const std::exception& failure) {
         LogLoadFailure(failure);
         return;
     }
-    if (isRead) OnDataLoaded.Raise();
+    OnDataLoaded.Raise();
 }
 
-/// False if the record was saved instead, onto the cloud's record.
-bool DataManager::ReadRecord() {
-    std::string text;
-    try {
-        text = Backend().Load(SAVE_KEY);
-    } catch (const std::exception&) {
-        isUnread_ = true;
-        throw;
-    }
-    isUnread_ = false;
-    if (text != agreedText_ && IsOurRecordReplacedByTheCloud()) {
-        currentData_ = agreed_;
-        isUnstored_ = true;
-        SaveUnstoredChanges();
-        return false;
-    }
+void DataManager::ReadRecord(const std::string& text) {
     if (text.empty()) {
         Agree({}, "");
         Log::Info("[DataManager] No save data found, created new data.");
-        return true;
+        return;
     }
     SaveDocumentReading reading = ReadSaveDocument(text);
     for (const std::string& refusal : reading.refusals)
@@ -118,25 +125,7 @@ bool DataManager::ReadRecord() {
             "saved",
             refusal);
     Agree(std::move(reading.data), reading.IsWhole() ? text : "");
-    agreedIsInPlaceOfUnread_ = Backend().IsInPlaceOfUnread(SAVE_KEY);
     Log::Info("[DataManager] Game data loaded successfully.");
-    return true;
-}
-
-// A synchronisation has settled this copy's record, written in place of an unreadable one. If another
-// text is stored now, the cloud's record stood, and all of this copy's goes onto it as its own changes.
-bool DataManager::IsOurRecordReplacedByTheCloud() {
-    return agreedIsInPlaceOfUnread_ && !Backend().IsInPlaceOfUnread(SAVE_KEY);
-}
-
-// True when it has read nothing but defaults.
-bool DataManager::IsRecordAllOurOwn() const {
-    return agreedIsInPlaceOfUnread_ || agreed_ == GameSaveData{};
-}
-
-void DataManager::SaveUnstoredChanges() {
-    Log::Info("[DataManager] Saving the changes that are not stored yet, in place of a reload.");
-    SaveData();
 }
 
 void DataManager::LogLoadFailure(const std::exception& failure) {
@@ -148,16 +137,23 @@ bool DataManager::SaveData() {
 }
 
 bool DataManager::Save(Unseen unseen, LockWait wait) {
+    // The device would count twice what the service takes in its place; the synchronisation brings it.
+    if (savedToCloud_ || savingToCloud_) {
+        Owe(Owed::Save);
+        SaveToCloud();
+        return false;
+    }
     Written written;
     try {
         written = WriteRecord(unseen, wait);
     } catch (const std::exception& failure) {
-        isUnstored_ = true;
+        Owe(Owed::Save);
         LogSaveFailure(failure);
+        SaveToCloud();
         return false;
     }
-    isUnstored_ = false;
-    isUnread_ = false;
+    if (owed_ == Owed::Save || owed_ == Owed::Read)
+        Owe(enableCloudSync ? Owed::Synchronization : Owed::Nothing);
     if (!written.setAsideUnder.empty())
         Log::Warning("[DataManager] The stored text that could not be read whole is kept under {}",
                      written.setAsideUnder);
@@ -170,54 +166,71 @@ bool DataManager::Save(Unseen unseen, LockWait wait) {
 DataManager::Written DataManager::WriteRecord(Unseen unseen, LockWait wait) {
     Merged merged;
     std::string document;
-    bool isInPlaceOfUnread = false;
     const auto write = [&] {
         const std::string stored = Backend().Load(SAVE_KEY);
         const bool isSeen = stored == agreedText_ || unseen == Unseen::Replace;
         merged = isSeen ? Merged{currentData_} : AddOurChangesTo(stored);
         document = WriteSaveDocument(merged.record);
-        if (merged.tookThePlaceOfUnread && IsRecordAllOurOwn()) {
-            Backend().SaveInPlaceOfUnread(SAVE_KEY, document);
+        if (merged.builtOn) {
+            Backend().SaveOver(SAVE_KEY, document, WriteSaveDocument(*merged.builtOn));
         } else {
             Backend().Save(SAVE_KEY, document);
         }
-        isInPlaceOfUnread = Backend().IsInPlaceOfUnread(SAVE_KEY);
     };
     Backend().Transact(write, wait);
     const Written written{merged.record != currentData_, std::move(merged.setAsideUnder)};
     Agree(std::move(merged.record), std::move(document));
-    agreedIsInPlaceOfUnread_ = isInPlaceOfUnread;
     return written;
 }
 
-// Another copy of the game saved it, or this one could not read it whole when it last tried, or the
-// cloud's record took the place of this copy's.
+// Another copy of the game saved it, or this one could not read it whole when it last tried. A text that
+// cannot be read whole is kept aside, and the record saved in its place is made from what could be read of
+// it, or else from what this copy read before: the cloud's record gets only this copy's changes since.
 DataManager::Merged DataManager::AddOurChangesTo(const std::string& stored) {
     if (stored.empty()) return {currentData_};
     std::optional<SaveDocumentReading> reading;
     try {
         reading = ReadSaveDocument(stored);
     } catch (const std::exception&) {
-        // Nothing of it can be taken; it is set aside below.
+        // Nothing of it can be taken.
     }
-    std::string setAsideUnder = !reading || !reading->IsWhole() ? SetAside(stored) : "";
-    if (!reading) return {currentData_, std::move(setAsideUnder), true};
-    const GameSaveData& base = IsOurRecordReplacedByTheCloud() ? GameSaveData{} : agreed_;
-    return {MergeSaveData(reading->data, currentData_, base), std::move(setAsideUnder)};
+    if (reading && reading->IsWhole()) return {MergeSaveData(reading->data, currentData_, agreed_)};
+    std::string setAsideUnder = Backend().SetAside(SAVE_KEY, stored);
+    if (!reading) return {currentData_, std::move(setAsideUnder), agreed_};
+    return {MergeSaveData(reading->data, currentData_, agreed_), std::move(setAsideUnder), reading->data};
 }
 
-/// Under the first free one of the keys "game_save_data_unreadable", "…_2", "…_3" and so on, unless
-/// one of them holds it already. Gives the key, or nothing when it was kept before.
-std::string DataManager::SetAside(const std::string& text) {
-    for (int number = 1;; ++number) {
-        std::string key =
-            number == 1 ? std::string(UNREADABLE_KEY) : fmt::format("{}_{}", UNREADABLE_KEY, number);
-        const std::string kept = Backend().Load(key);
-        if (kept == text) return "";
-        if (kept.empty()) {
-            Backend().Save(key, text);
-            return key;
-        }
+// So that the next start brings the changes back. One save at a time, each reckoned from what the last
+// took; what changed meanwhile follows its answer.
+void DataManager::SaveToCloud() {
+    if (!enableCloudSync || savingToCloud_) return;
+    std::string base;
+    std::string document;
+    try {
+        base = WriteSaveDocument(savedToCloud_ ? *savedToCloud_ : agreed_);
+        document = WriteSaveDocument(currentData_);
+    } catch (const std::exception&) {
+        return;  // The record cannot be written at all, and its save has said why.
+    }
+    savingToCloud_ = currentData_;
+    const auto finish = [this](bool success) { FinishSavingToCloud(success); };
+    Backend().SaveToCloud(std::string(SAVE_KEY), std::move(base), std::move(document), {this, finish});
+}
+
+void DataManager::FinishSavingToCloud(bool success) {
+    const GameSaveData saved = *std::exchange(savingToCloud_, std::nullopt);
+    if (!success) {
+        Log::Warning("[DataManager] The service could not take the changes either: {}",
+                     Backend().SynchronizationFailure());
+        return;
+    }
+    savedToCloud_ = saved;
+    Log::Info("[DataManager] The service took the changes that this device could not store.");
+    if (owed_ != Owed::Save) return;
+    if (saved == currentData_) {
+        Owe(Owed::DeviceCopy);
+    } else {
+        SaveToCloud();
     }
 }
 
@@ -237,24 +250,34 @@ void DataManager::SaveAndSync() {
 }
 
 void DataManager::Synchronize(Answer<bool> onComplete) {
+    BeginSynchronization(std::move(onComplete), LockWait::Usual);
+}
+
+void DataManager::SynchronizeIfEnabled(LockWait wait) {
+    if (enableCloudSync) BeginSynchronization({}, wait);
+}
+
+// Only a synchronisation that begins after the service took what this device could not store brings it.
+void DataManager::BeginSynchronization(Answer<bool> onComplete, LockWait wait) {
     Log::Info("[DataManager] Starting synchronization...");
-    const auto finish = [this, onComplete](bool success) {
-        FinishSynchronization(success);
+    const bool catchesUp = owed_ == Owed::DeviceCopy;
+    const auto finish = [this, onComplete, catchesUp](bool success) {
+        FinishSynchronization(success, catchesUp);
         onComplete(success);
     };
-    Backend().Synchronize({this, finish});
+    Backend().Synchronize({this, finish}, wait);
 }
 
-void DataManager::SynchronizeIfEnabled() {
-    if (enableCloudSync) Synchronize();
-}
-
-void DataManager::FinishSynchronization(bool success) {
-    lastSynchronizationFailed_ = !success;
+void DataManager::FinishSynchronization(bool success, bool catchesUp) {
     if (success) {
+        if (owed_ == Owed::Synchronization || (catchesUp && owed_ == Owed::DeviceCopy)) {
+            savedToCloud_.reset();
+            Owe(Owed::Nothing);
+        }
         Log::Info("[DataManager] Synchronization complete.");
         LoadData();
     } else {
+        Owe(std::max(owed_, Owed::Synchronization));
         Log::Warning("[DataManager] Synchronization failed. {}", Backend().SynchronizationFailure());
     }
     OnSyncComplete.Raise(success);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/player/save/game_save_data.h"
@@ -26,19 +27,33 @@ public:
     GameSaveData& CurrentData() { return currentData_; }
 
     /// A load that fails keeps the record that is in memory. Changes whose save failed are not dropped:
-    /// they are saved, onto what the store holds now. Edits that were never saved give way to the store.
+    /// they are saved, onto what the store holds now, and those that only the service took wait for the
+    /// synchronisation that brings them. Edits that were never saved give way to the store.
     void LoadData();
 
-    /// True if the record was stored. What another copy of the game saved meanwhile, or what this copy
-    /// could not read, is kept: this copy's changes are added to it, and the loaded event follows. A save
-    /// that fails is tried again every few seconds, at each scene load and at quit, until it is stored.
+    /// True if this device stored the record. What another copy of the game saved meanwhile, or what
+    /// this copy could not read, is kept: this copy's changes are added to it, and the loaded event
+    /// follows. When this device cannot store it, the service takes it, and the tries go on every few
+    /// seconds, at each scene load and at quit.
     bool SaveData();
 
-    /// A save failed, and the record holds changes that the store lacks.
-    bool HasUnstoredChanges() const { return isUnstored_; }
+    /// The record holds changes that neither this device nor the service has stored yet.
+    bool HasUnstoredChanges() const { return owed_ == Owed::Save; }
 
-    /// The last synchronisation failed: the store holds changes that the cloud may lack until the next.
-    bool HasUnsentChanges() const { return lastSynchronizationFailed_; }
+    /// The last synchronisation failed: the service may lack what this device holds until the next.
+    bool HasUnsentChanges() const { return owed_ == Owed::Synchronization; }
+
+    /// The last synchronisation failed because the record is larger than the cloud takes: it is stored
+    /// here alone, and no later try can send it.
+    bool IsTooLargeToSend() const {
+        return owed_ == Owed::Synchronization && backend_ && backend_->IsTooLargeToSend();
+    }
+
+    /// The last load or save could not reach this device's store: what it lacks waits in memory, or on
+    /// the service until the next synchronisation brings it here.
+    bool IsDeviceOutOfReach() const {
+        return owed_ == Owed::Read || owed_ == Owed::DeviceCopy || owed_ == Owed::Save;
+    }
     void SaveAndSync();
 
     /// Reloads the record when it succeeds.
@@ -57,8 +72,7 @@ public:
 
 private:
     static constexpr std::string_view SAVE_KEY = "game_save_data";
-    static constexpr std::string_view UNREADABLE_KEY = "game_save_data_unreadable";
-    static constexpr float RetrySeconds = 3.0f;  ///< Of real time, between tries of a save that failed.
+    static constexpr float RetrySeconds = 3.0f;  ///< Of real time, between tries of what is owed.
 
     static void LogLoadFailure(const std::exception& failure);
     static void LogSaveFailure(const std::exception& failure);
@@ -66,6 +80,22 @@ private:
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnQuit() override;
+
+    /// What this copy owes the store, and why, from the least to the most pressing. A failure never
+    /// lowers it; only what pays it does, and a save paid leaves its synchronisation owed.
+    enum class Owed {
+        Nothing,
+        /// The last synchronisation failed.
+        Synchronization,
+        /// The store could not be reached at the last load. It is read at the next scene load or save, and
+        /// a synchronisation follows, since the one at start waited for it.
+        Read,
+        /// This device could not store the changes, but the service took them, and the next
+        /// synchronisation brings them to the device. Until then saves go to the service alone.
+        DeviceCopy,
+        /// Neither this device nor the service has taken the changes yet.
+        Save,
+    };
 
     /// How a save treats a stored text that differs from the one this copy last read or wrote.
     enum class Unseen { AddOurChanges, Replace };
@@ -80,42 +110,40 @@ private:
     struct Merged {
         GameSaveData record;
         std::string setAsideUnder;
-        bool tookThePlaceOfUnread = false;  ///< Of a stored text of which nothing could be read.
+        /// What the record was made from, when the stored text could not be read whole.
+        std::optional<GameSaveData> builtOn;
     };
 
     ISaveBackend& Backend() const;
-    bool ReadRecord();
-    bool IsOurRecordReplacedByTheCloud();
-    bool IsRecordAllOurOwn() const;
-    void SaveUnstoredChanges();
-    void TryAgain();
-    Engine::Routine RetryUnstoredChanges();
+    void Owe(Owed owed);
+    void TryWhatIsOwed(LockWait wait);
+    Engine::Routine TryWhatIsOwedEveryFewSeconds();
+    void ReadRecord(const std::string& text);
     bool Save(Unseen unseen, LockWait wait);
     Written WriteRecord(Unseen unseen, LockWait wait);
     Merged AddOurChangesTo(const std::string& stored);
-    std::string SetAside(const std::string& text);
+    void SaveToCloud();
+    void FinishSavingToCloud(bool success);
     void Agree(GameSaveData record, std::string wholeText);
-    void SynchronizeIfEnabled();
-    void FinishSynchronization(bool success);
+    void SynchronizeIfEnabled(LockWait wait = LockWait::Usual);
+    void BeginSynchronization(Engine::Answer<bool> onComplete, LockWait wait);
+    void FinishSynchronization(bool success, bool catchesUp);
     void HandleUserChanged();
     void HandleExternalChange(std::string_view reason);
     void PrintCurrentData() const;
 
     GameSaveData currentData_;
     std::unique_ptr<ISaveBackend> backend_;
-    /// The record as this copy last read it from the store or wrote it there: what differs from it is
-    /// not stored yet.
+    /// The record as this copy last read it from this device's store or wrote it there: what differs from
+    /// it is not stored there yet.
     GameSaveData agreed_;
     /// The stored text of `agreed_`, or empty when it could not be read whole. A save that finds any
     /// other text stored reads it first.
     std::string agreedText_;
-    /// `agreedText_` took the place of a text that could not be read, while this copy had read nothing
-    /// else: all of `agreed_` is this copy's own, and goes onto the cloud's record when that comes.
-    bool agreedIsInPlaceOfUnread_ = false;
-    bool isUnstored_ = false;
-    /// The store could not be reached at the last load; it is read again at the next scene load.
-    bool isUnread_ = false;
-    /// The synchronisation at start waits for the record to be read, so that the start waits only once.
-    bool isStartSynchronizationDue_ = false;
-    bool lastSynchronizationFailed_ = false;
+    Owed owed_ = Owed::Nothing;
+    /// The record that the service last took in place of this device: later saves to the service are
+    /// reckoned from it. Kept until a synchronisation has brought it to the device.
+    std::optional<GameSaveData> savedToCloud_;
+    /// The record of the save to the service that is under way: the next waits for its answer.
+    std::optional<GameSaveData> savingToCloud_;
 };

@@ -8,5 +8,5 @@ class LocalSaveBackend final : public ISaveBackend {
 public:
     std::string Load(std::string_view key) override { return Engine::Preferences::Read(key); }
     void Save(std::string_view key, std::string_view json) override { Engine::Preferences::Write(key, json); }
-    void Synchronize(Engine::Answer<bool> onComplete) override { onComplete(true); }
+    void Synchronize(Engine::Answer<bool> onComplete, LockWait) override { onComplete(true); }
 };

@@ -5,6 +5,14 @@
 
 using namespace Engine;
 
+namespace {
+
+int PatienceFor(LockWait wait) {
+    return wait == LockWait::Usual ? Database::UsualPatience : Database::NoPatience;
+}
+
+}  // namespace
+
 MobileSaveBackend::MobileSaveBackend() {
     CloudStore::OnUserChanged().Subscribe(this, [this](const ServiceError& error) {
         if (!error) OnUserChanged.Raise();
@@ -21,24 +29,37 @@ void MobileSaveBackend::Save(std::string_view key, std::string_view json) {
     CloudStore::Write(key, json);
 }
 
-void MobileSaveBackend::Synchronize(Answer<bool> onComplete) {
-    CloudStore::Synchronize(std::move(onComplete));
+void MobileSaveBackend::Synchronize(Answer<bool> onComplete, LockWait wait) {
+    CloudStore::Synchronize(std::move(onComplete), PatienceFor(wait));
 }
 
 std::string MobileSaveBackend::SynchronizationFailure() const {
     return CloudStore::LastFailure();
 }
 
-void MobileSaveBackend::SaveInPlaceOfUnread(std::string_view key, std::string_view json) {
-    CloudStore::WriteInPlaceOfUnread(key, json);
+bool MobileSaveBackend::IsTooLargeToSend() const {
+    return CloudStore::IsOverQuota();
 }
 
-bool MobileSaveBackend::IsInPlaceOfUnread(std::string_view key) {
-    return CloudStore::IsInPlaceOfUnread(key);
+void MobileSaveBackend::SetRules(std::string key, KeyRules rules) {
+    CloudStore::SetRules(std::move(key), std::move(rules));
+}
+
+void MobileSaveBackend::SaveOver(std::string_view key, std::string_view json, std::string_view base) {
+    CloudStore::WriteOver(key, json, base);
+}
+
+std::string MobileSaveBackend::SetAside(std::string_view key, std::string_view json) {
+    return CloudStore::SetAside(key, json);
+}
+
+void MobileSaveBackend::SaveToCloud(std::string key, std::string base, std::string json,
+                                    Answer<bool> onSaved) {
+    CloudStore::WriteToService(std::move(key), std::move(base), std::move(json), std::move(onSaved));
 }
 
 void MobileSaveBackend::Transact(const std::function<void()>& work, LockWait wait) {
-    CloudStore::Transact(work, wait == LockWait::Usual ? Database::UsualPatience : Database::NoPatience);
+    CloudStore::Transact(work, PatienceFor(wait));
 }
 
 void MobileSaveBackend::Dispose() {

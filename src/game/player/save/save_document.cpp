@@ -192,3 +192,11 @@ SaveDocumentReading ReadSaveDocument(std::string_view text) {
     Reader(reading.refusals).Fields(json, "", reading.data);
     return reading;
 }
+
+bool IsWholeSaveDocument(std::string_view text) {
+    try {
+        return ReadSaveDocument(text).IsWhole();
+    } catch (const std::exception&) {
+        return false;
+    }
+}

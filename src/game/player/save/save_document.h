@@ -22,3 +22,6 @@ struct SaveDocumentReading {
 /// A missing key takes its default and an unknown one is ignored. Throws for malformed JSON and for a
 /// document that is not an object: then nothing of it can be taken.
 SaveDocumentReading ReadSaveDocument(std::string_view text);
+
+/// True when the text reads without a refusal.
+bool IsWholeSaveDocument(std::string_view text);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/player/save/save_document.h"
+
 namespace {
 
 /// What `ours` counted beyond `base`, added to `merged`, which stops at the top as a counter does.
@@ -54,4 +56,11 @@ GameSaveData MergeSaveData(const GameSaveData& stored, const GameSaveData& ours,
     KeepOwnChange(merged.tutorialCompleted, ours.tutorialCompleted, base.tutorialCompleted);
     KeepOwnChange(merged.totalPlayTime, ours.totalPlayTime, base.totalPlayTime);
     return merged;
+}
+
+std::string MergeSaveDocuments(std::string_view base, std::string_view ours, std::string_view theirs) {
+    const auto read = [](std::string_view text) {
+        return text.empty() ? GameSaveData{} : ReadSaveDocument(text).data;
+    };
+    return WriteSaveDocument(MergeSaveData(read(theirs), read(ours), read(base)));
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
+#include "game/player/leaderboard/leaderboard_manager.h"
 #include "game/player/save/data_manager.h"
 #include "game/race/finish/race_finish_handler.h"
 #include "game/race/hud/race_timer_ui.h"
@@ -13,6 +14,7 @@
 #include "game/race/track/respawn_script.h"
 
 using namespace Engine;
+using Velmora::Managers::LeaderboardManager;
 
 namespace Corvane {
 namespace {
@@ -75,13 +77,17 @@ void FinishLevelUI::UpdateUI() {
     UpdateStorageText();
 }
 
+// Says only what will come true: what is not saved is tried again every few seconds, and what is not
+// sent goes with the next score or synchronisation, except a record that the service will never take.
 void FinishLevelUI::UpdateStorageText() {
     if (!storageText) return;
     const auto data = DataManager::Instance();
-    const auto progression = ProgressionManager::Instance();
+    const auto boards = LeaderboardManager::Instance();
     if (data && data->HasUnstoredChanges()) {
         storageText->SetText("Not saved yet, trying again");
-    } else if ((data && data->HasUnsentChanges()) || (progression && progression->WasScoreRefused())) {
+    } else if (data && data->IsTooLargeToSend()) {
+        storageText->SetText("Saved here only, too large to send");
+    } else if ((data && data->HasUnsentChanges()) || (boards && boards->HasUnsentScores())) {
         storageText->SetText("Not sent yet, will retry later");
     } else {
         storageText->SetText("");

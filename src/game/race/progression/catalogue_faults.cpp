@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/scenes.h"
+
 std::string NameOf(const CatalogueEntry& map) {
     const std::string& file = map->Path().empty() ? map->mapName : map->Path();
     return fmt::format("level {} ({})", map->mapNumber, file);
@@ -18,6 +20,37 @@ std::vector<std::string> RepeatedNumbers(std::span<const CatalogueEntry> catalog
         });
         if (earlier != entry)
             faults.push_back(fmt::format("{} has the number of {}", NameOf(*entry), NameOf(*earlier)));
+    }
+    return faults;
+}
+
+std::vector<std::string> NumberGaps(std::span<const CatalogueEntry> catalogue) {
+    const auto hasNumber = [&](int number) {
+        return std::ranges::any_of(
+            catalogue, [&](const CatalogueEntry& map) { return map && map->mapNumber == number; });
+    };
+    std::vector<std::string> faults;
+    std::vector<int> seen;
+    for (const CatalogueEntry& map : catalogue) {
+        if (!map || std::ranges::find(seen, map->mapNumber) != seen.end()) continue;
+        seen.push_back(map->mapNumber);
+        if (map->mapNumber < 1) {
+            faults.push_back(
+                fmt::format("{} has a number below 1, where levels are counted from 1", NameOf(map)));
+        } else if (map->mapNumber > 1 && !hasNumber(map->mapNumber - 1)) {
+            faults.push_back(fmt::format("{} can never be unlocked, since no level has the number {}",
+                                         NameOf(map), map->mapNumber - 1));
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> MissingScenes(std::span<const CatalogueEntry> catalogue) {
+    std::vector<std::string> faults;
+    for (const CatalogueEntry& map : catalogue) {
+        if (map && !Engine::Scenes::CanLoad(map->sceneName))
+            faults.push_back(fmt::format("{} names the scene '{}', but there is no {}", NameOf(map),
+                                         map->sceneName, Engine::Scenes::FileOf(map->sceneName)));
     }
     return faults;
 }

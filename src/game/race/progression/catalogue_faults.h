@@ -7,7 +7,7 @@
 #include "game/race/progression/map_data.h"
 
 // The mistakes that would let one level take another's records, or keep a level from the player. Each
-// fault is a sentence that names the level it concerns.
+// fault is a sentence that names the level it concerns. Empty entries are skipped.
 
 using CatalogueEntry = Engine::AssetRef<Velmora::Menu::MapData>;
 
@@ -17,7 +17,14 @@ std::string NameOf(const CatalogueEntry& map);
 /// Every entry whose number an earlier one has: saves, unlocks and boards are keyed by the number.
 std::vector<std::string> RepeatedNumbers(std::span<const CatalogueEntry> catalogue);
 
-/// Every level without exactly one card, and every card whose level the catalogue lacks. Empty cards are
-/// skipped.
+/// Every level numbered below 1, and every level that finishing no other level unlocks: a race unlocks the
+/// number after its own, so the numbers run 1, 2, 3 and on. Of a repeated number only the first entry is
+/// looked at.
+std::vector<std::string> NumberGaps(std::span<const CatalogueEntry> catalogue);
+
+/// Every level whose scene is not among the scenes, which the map page's Go could not start.
+std::vector<std::string> MissingScenes(std::span<const CatalogueEntry> catalogue);
+
+/// Every level without exactly one card, and every card whose level the catalogue lacks.
 std::vector<std::string> UnmatchedCards(std::span<const CatalogueEntry> catalogue,
                                         std::span<const CatalogueEntry> cards);

@@ -62,15 +62,19 @@ void ProgressionManager::OnCreated() {
     // A duplicate is still there when its scene is reported loaded, and must not record the race again.
     if (IsDoomed()) return;
     Scenes::OnLoaded().Subscribe(this, &ProgressionManager::OnSceneLoaded);
-    RefuseRepeatedNumbers();
+    CheckCatalogue();
 }
 
-void ProgressionManager::RefuseRepeatedNumbers() {
-    const std::vector<std::string> faults = RepeatedNumbers(allMaps);
-    for (const std::string& fault : faults) {
+void ProgressionManager::CheckCatalogue() {
+    for (const std::string& fault : NumberGaps(allMaps)) Log::Error("ProgressionManager: {}.", fault);
+    for (const std::string& fault : MissingScenes(allMaps)) Log::Error("ProgressionManager: {}.", fault);
+    const std::vector<std::string> repeats = RepeatedNumbers(allMaps);
+    for (const std::string& fault : repeats) {
         Log::Error("ProgressionManager: {}, so the catalogue is refused and no race is recorded.", fault);
     }
-    if (!faults.empty()) allMaps.clear();
+    if (repeats.empty()) return;
+    allMaps.clear();
+    isRefused_ = true;
 }
 
 void ProgressionManager::OnSceneLoaded() {
@@ -81,7 +85,8 @@ void ProgressionManager::OnSceneLoaded() {
 }
 
 bool ProgressionManager::IsConfigured(std::string_view otherwise) const {
-    if (allMaps.empty()) Log::Warning("ProgressionManager: allMaps is not configured. {}.", otherwise);
+    if (allMaps.empty() && !isRefused_)
+        Log::Warning("ProgressionManager: allMaps is not configured. {}.", otherwise);
     return !allMaps.empty();
 }
 
@@ -125,9 +130,11 @@ const LevelRecord* ProgressionManager::GetLevelRecord(int levelNumber) const {
 
 void ProgressionManager::HandleRaceFinished() {
     if (allMaps.empty()) {
-        Log::Error(
-            "ProgressionManager: No MapData assigned! Cannot track progress. Please assign MapData assets in "
-            "the Inspector.");
+        if (!isRefused_) {
+            Log::Error(
+                "ProgressionManager: No MapData assigned! Cannot track progress. Please assign MapData "
+                "assets in the Inspector.");
+        }
         return;
     }
     const Map map = FindCurrentMap();
@@ -152,7 +159,6 @@ void ProgressionManager::CompleteLevel(int levelNumber, float completionTime, in
     lastCompletionTime = completionTime;
     lastRespawnCount = respawnCount;
     wasNewBest = false;
-    wasScoreRefused_ = false;
     if (completionTime > 0.0f) {
         wasNewBest =
             DataManager::Instance()->RecordLevelCompletion(levelNumber, completionTime, respawnCount);
@@ -170,7 +176,6 @@ void ProgressionManager::SubmitScore(int levelNumber) {
 }
 
 void ProgressionManager::HandleScoreSubmitted(int levelNumber, bool success) {
-    wasScoreRefused_ = !success;
     if (success) {
         Log::Info("Score submitted to leaderboard for level {}", levelNumber);
     } else {

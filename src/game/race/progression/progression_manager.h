@@ -41,8 +41,6 @@ public:
     float LastCompletionTime() const { return lastCompletionTime; }
     int LastRespawnCount() const { return lastRespawnCount; }
     bool WasNewBest() const { return wasNewBest; }
-    /// The service refused the last completion's score, which is sent again at the next chance.
-    bool WasScoreRefused() const { return wasScoreRefused_; }
 
     std::vector<Map> allMaps;
     bool submitToLeaderboard = true;
@@ -50,8 +48,9 @@ public:
 private:
     void OnCreated() override;
 
-    /// Two levels under one number would share a save record, an unlock and a board.
-    void RefuseRepeatedNumbers();
+    /// Says what is wrong with the catalogue, and refuses one in which two levels share a number, since they
+    /// would share a save record, an unlock and a board.
+    void CheckCatalogue();
     void OnSceneLoaded();
     void HandleRaceFinished();
     void SubmitScore(int levelNumber);
@@ -62,5 +61,6 @@ private:
     float lastCompletionTime = 0.0f;  ///< Seconds.
     int lastRespawnCount = 0;
     bool wasNewBest = false;
-    bool wasScoreRefused_ = false;
+    /// The refusal has said why the catalogue is empty, and nothing says it again.
+    bool isRefused_ = false;
 };

@@ -1,0 +1,168 @@
+#include "data_manager_fixture.h"
+#include "engine/services/cloud/cloud_store.h"
+#include "support/lock_waits.h"
+
+using namespace Engine;
+
+namespace {
+
+using Testing::Key;
+
+/// One career on the desk and the laptop.
+class TwoDevicesTest : public Testing::DataManagerTest {
+protected:
+    /// The career's first two races, on both devices and the service.
+    void RaceTwiceOnBoth(const std::string& player = "ada") {
+        Resume("desk", player);
+        Data().RecordLevelCompletion(1, 40.0f, 0);
+        Data().RecordLevelCompletion(1, 41.0f, 0);
+        game.RunFor(0.1f);
+        Resume("laptop", player);
+        ASSERT_EQ(Record().totalRacesCompleted, 2);
+    }
+
+    /// Lock waits take no time.
+    const Testing::LockWaits waits;
+};
+
+std::string WrongShape(const std::string&) {
+    return R"({"version":"1.0","highestUnlockedLevel":"two","levelRecords":{"levelNumber":1},"totalRacesCompleted":[1]})";
+}
+
+std::string CutInHalf(const std::string& text) {
+    return text.substr(0, text.size() / 2);
+}
+
+// The desk's third race is stored on it alone, while the service is locked; then its text is damaged on the
+// disk and it races again.
+TEST_F(TwoDevicesTest, ADamagedTextOnADeviceReachesNeitherTheServiceNorTheOtherDevice) {
+    const std::pair<const char*, std::string (*)(const std::string&)> damages[] = {{"ada", &WrongShape},
+                                                                                   {"bo", &CutInHalf}};
+    for (const auto& [player, damage] : damages) {
+        RaceTwiceOnBoth(player);
+        Resume("desk", player);
+        {
+            const Database other = LockService();
+            Data().RecordLevelCompletion(2, 50.0f, 0);
+            game.RunFor(0.1f);
+        }
+        DamageTheDevicesText(damage);
+        const std::string damaged =
+            Database(DeviceFile(), "", patience)
+                .Text("SELECT text FROM entries WHERE player = ? AND key = ?", {std::string(player), Key});
+
+        Resume("desk", player);
+        Data().RecordLevelCompletion(3, 60.0f, 0);
+        game.RunFor(0.1f);
+        EXPECT_EQ(Record().totalRacesCompleted, 3) << player;
+        EXPECT_EQ(RacesOnTheService(), 3) << player;
+        EXPECT_EQ(CloudStore::Read("game_save_data_unreadable"), damaged) << player;
+        Resume("laptop", player);
+        EXPECT_EQ(Record().totalRacesCompleted, 3) << player;
+        EXPECT_EQ(Record().GetBestTime(1), 40.0f) << player;
+    }
+}
+
+// The start's synchronisation brings the career back, so the whole session shows it.
+TEST_F(TwoDevicesTest, AStartOnADamagedTextShowsTheCareerThatTheServiceHolds) {
+    RaceTwiceOnBoth();
+    Resume("desk");
+    DamageTheDevicesText(&CutInHalf);
+    Resume("desk");
+    EXPECT_EQ(Record().totalRacesCompleted, 2);
+    Data().RecordLevelCompletion(2, 50.0f, 0);
+    Record().highestUnlockedLevel = 3;
+    Data().SaveData();
+    game.RunFor(0.1f);
+    EXPECT_EQ(Record().totalRacesCompleted, 3);
+    EXPECT_EQ(RacesOnTheService(), 3);
+    EXPECT_EQ(ReadSaveDocument(CloudStore::Read(Key)).data.totalRacesCompleted, 3);
+}
+
+// The laptop races while the service is locked, then the desk races; the laptop comes back later.
+TEST_F(TwoDevicesTest, ARaceOnEachDeviceCountsOnBoth) {
+    RaceTwiceOnBoth();
+    {
+        const Database other = LockService();
+        Data().RecordLevelCompletion(1, 30.0f, 2);
+        game.RunFor(0.1f);
+    }
+    Resume("desk");
+    now += 60;
+    Data().RecordLevelCompletion(1, 45.0f, 1);
+    game.RunFor(0.1f);
+    for (const char* device : {"laptop", "desk"}) {
+        Resume(device);
+        EXPECT_EQ(Record().totalRacesCompleted, 4) << device;
+        ASSERT_EQ(Record().levelRecords.size(), 1u) << device;
+        EXPECT_EQ(Record().levelRecords[0].completionCount, 4) << device;
+        EXPECT_EQ(Record().GetBestTime(1), 30.0f) << device;
+        EXPECT_EQ(Record().GetBestRespawns(1), 0) << device;
+        EXPECT_EQ(Record().levelRecords[0].lastTime, 45.0f) << device;
+    }
+}
+
+// The laptop saves an unlock while the synchronisation at its start merges the desk's race with its own.
+TEST_F(TwoDevicesTest, ASaveMadeWhileAMergeIsUnderWayGoesOntoTheMerge) {
+    RaceTwiceOnBoth();
+    {
+        const Database other = LockService();
+        Data().RecordLevelCompletion(2, 50.0f, 0);
+        game.RunFor(0.1f);
+    }
+    Resume("desk");
+    Data().RecordLevelCompletion(3, 60.0f, 0);
+    game.RunFor(0.1f);
+    Start("laptop");
+    Data();
+    game.Step();
+    Record().highestUnlockedLevel = 4;
+    Data().SaveData();
+    game.RunFor(0.1f);
+    for (const char* device : {"laptop", "desk"}) {
+        Resume(device);
+        EXPECT_EQ(Record().totalRacesCompleted, 4) << device;
+        EXPECT_EQ(Record().GetBestTime(3), 60.0f) << device;
+        EXPECT_EQ(Record().highestUnlockedLevel, 4) << device;
+    }
+}
+
+// Its first synchronisation finds the career that the desk made.
+TEST_F(TwoDevicesTest, ANewDeviceThatRacedOutOfReachOfTheServiceKeepsItsRace) {
+    RaceTwiceOnBoth("bo");
+    {
+        const Database other = LockService();
+        Resume("tablet", "bo");
+        Data().RecordLevelCompletion(2, 50.0f, 0);
+        Record().highestUnlockedLevel = 3;
+        Data().SaveData();
+        game.RunFor(0.1f);
+    }
+    for (const char* device : {"tablet", "desk"}) {
+        Resume(device, "bo");
+        EXPECT_EQ(Record().totalRacesCompleted, 3) << device;
+        EXPECT_EQ(Record().GetBestTime(1), 40.0f) << device;
+        EXPECT_EQ(Record().GetBestTime(2), 50.0f) << device;
+        EXPECT_EQ(Record().highestUnlockedLevel, 3) << device;
+    }
+}
+
+// A record saved over a damaged text goes onto the career even on a service file that the device has not
+// met before, such as a copy of the one it used.
+TEST_F(TwoDevicesTest, ARecordSavedOverADamagedTextGoesOntoTheCareerOnAnotherServiceFile) {
+    RaceTwiceOnBoth();
+    Resume("desk");
+    DamageTheDevicesText(&CutInHalf);
+    OpenService().Run("UPDATE service SET id = 'a copy'");
+    {
+        const Database other = LockService();
+        Resume("desk");
+        Data().RecordLevelCompletion(2, 50.0f, 0);
+        game.RunFor(0.1f);
+    }
+    Resume("desk");
+    EXPECT_EQ(Record().totalRacesCompleted, 3);
+    EXPECT_EQ(RacesOnTheService(), 3);
+}
+
+}  // namespace
