@@ -19,6 +19,7 @@ namespace {
 constexpr float RowDepth = 10.0f;      ///< Obstacles this close together are passed as one.
 constexpr float HoldDistance = 14.0f;  ///< The line runs straight this far before and after a waypoint.
 constexpr float ReturnDistance = 110.0f;
+constexpr float WidthSpacing = 10.0f;  ///< Metres between the places where the road is felt for its width.
 
 struct Blocked {
     float distance;
@@ -46,12 +47,15 @@ float MiddleOfWidestGap(std::span<const Blocked> row, float halfWidth) {
 
 }  // namespace
 
-RacingLine::RacingLine() : route_(World::Find<FinishLine>()->Object().Get<RoutePlacement>()->route) {
+RacingLine::RacingLine(float side)
+    : side_(side), route_(World::Find<FinishLine>()->Object().Get<RoutePlacement>()->route) {
     for (const auto& pickup : World::FindAll<Mirel::Utility::NitroPickup>()) {
         waypoints_.push_back(Locate(pickup->Object().Position()));
     }
     AvoidObstacles();
     std::ranges::sort(waypoints_, {}, &Waypoint::distance);
+    if (side_ == 0.0f) return;
+    for (float at = 0.0f; at < route_->Length(); at += WidthSpacing) halfWidths_.push_back(HalfWidthAt(at));
 }
 
 RacingLine::Waypoint RacingLine::Locate(const Vec3& point) const {
@@ -90,18 +94,30 @@ void RacingLine::AvoidObstacles() {
 }
 
 float RacingLine::SideAt(float distance) const {
+    const float usual = halfWidths_.empty() ? 0.0f : side_ * LowestHalfWidthNear(distance);
     const auto next = std::ranges::upper_bound(waypoints_, distance, {}, &Waypoint::distance);
-    Waypoint from = next == waypoints_.begin() ? Waypoint{-1e4f, 0} : *(next - 1);
-    Waypoint to = next == waypoints_.end() ? Waypoint{1e6f, 0} : *next;
+    Waypoint from = next == waypoints_.begin() ? Waypoint{-1e4f, usual} : *(next - 1);
+    Waypoint to = next == waypoints_.end() ? Waypoint{1e6f, usual} : *next;
     if (to.distance - from.distance > 2 * ReturnDistance) {
         if (distance < from.distance + ReturnDistance) {
-            to = {from.distance + ReturnDistance, 0};
+            to = {from.distance + ReturnDistance, usual};
         } else {
-            from = {to.distance - ReturnDistance, 0};
+            from = {to.distance - ReturnDistance, usual};
         }
     }
     const float span = std::max(1.0f, to.distance - from.distance - 2 * HoldDistance);
     return Blend(from.side, to.side, (distance - from.distance - HoldDistance) / span);
+}
+
+// The narrowest within a spacing either way, so that the line narrows before the road does. A gap has none.
+float RacingLine::LowestHalfWidthNear(float distance) const {
+    const int here = FloorToInt(distance / WidthSpacing);
+    float lowest = 1e6f;
+    for (int i = std::max(0, here - 1); i <= here + 2 && i < static_cast<int>(halfWidths_.size()); ++i) {
+        if (halfWidths_[static_cast<std::size_t>(i)] > 0.0f)
+            lowest = std::min(lowest, halfWidths_[static_cast<std::size_t>(i)]);
+    }
+    return lowest == 1e6f ? 0.0f : lowest;
 }
 
 Vec3 RacingLine::PointAt(float distance) const {
@@ -111,9 +127,7 @@ Vec3 RacingLine::PointAt(float distance) const {
 
 float RacingLine::CurvatureAt(float distance) const {
     constexpr float Span = 20.0f;
-    const auto heading = [&](float at) {
-        return ProjectOnPlane(route_->PoseAt(at).rotation * Axis::Forward, Axis::Up);
-    };
+    const auto heading = [&](float at) { return ProjectOnPlane(PointAt(at + 1.0f) - PointAt(at), Axis::Up); };
     return Angle(heading(distance), heading(distance + Span)) / DegreesPerRadian / Span;
 }
 

@@ -92,12 +92,12 @@ private:
     std::vector<Gate> gates_;
 };
 
-/// A level of the catalogue, named by its map data file.
-class Level : public testing::TestWithParam<std::string> {
+/// A level of the catalogue, named by its map data file, loaded and running.
+class RunningLevel : public testing::Test {
 protected:
-    void SetUp() override {
+    void Start(const std::string& mapPath) {
         game.LoadObjects(R"([{"template": "templates/Managers.json"}])");
-        if (const auto map = Assets::Load<Velmora::Menu::MapData>(GetParam())) game.Load(map->sceneName);
+        if (const auto map = Assets::Load<Velmora::Menu::MapData>(mapPath)) game.Load(map->sceneName);
         // What fails to load, the catalogue included, has logged why, and that is the whole story: no race
         // follows.
         ASSERT_THAT(game.Errors(), IsEmpty());
@@ -130,11 +130,11 @@ protected:
         return testing::AssertionFailure() << "came to grief at " << driver.Distance() << " m";
     }
 
-    void PutCar(const Pose& pose, const Vec3& velocity = {}) {
+    void PutCar(const Pose& pose, const Vec3& velocity = {}, const Vec3& angularVelocity = {}) {
         SceneObject& car = game.Object("Car");
         car.SetPositionAndRotation(pose.position, pose.rotation);
         car.Get<Body>()->SetVelocity(velocity);
-        car.Get<Body>()->SetAngularVelocity({});
+        car.Get<Body>()->SetAngularVelocity(angularVelocity);
         car.Get<Mirel::Utility::ZarkoNitroBoost>()->RestoreState(false, 0, 0);
     }
 
@@ -165,6 +165,15 @@ protected:
         fmt::print("The orbit shows at least {:.1f} % of the car\n", 100.0f * leastSeen);
     }
 
+    /// Metres along the route, from the first.
+    static std::vector<float> CheckpointDistances(const Testing::RacingLine& line) {
+        std::vector<float> distances;
+        for (const auto& checkpoint : World::FindAll<Checkpoint>())
+            distances.push_back(line.Road().NearestDistance(checkpoint->Object().Position()));
+        std::ranges::sort(distances);
+        return distances;
+    }
+
     void SkipTutorials() {
         for (const auto& trigger : World::FindAll<TutorialTrigger>()) trigger->Destroy();
     }
@@ -172,6 +181,11 @@ protected:
     Testing::Harness game{{RegisterGame}};
     bool isLoaded = false;
     Ref<GameManager> race;
+};
+
+class Level : public RunningLevel, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override { Start(GetParam()); }
 };
 
 TEST_P(Level, IsFinishedThroughEveryGateWithoutARespawnOrALossAndWithTheCarInView) {
@@ -194,18 +208,51 @@ TEST_P(Level, IsFinishedThroughEveryGateWithoutARespawnOrALossAndWithTheCarInVie
 TEST_P(Level, EveryCheckpointLeavesEnoughRunUpFromAStandstill) {
     SkipTutorials();
     const Testing::RacingLine line;
-    std::vector<float> stops;
-    for (const auto& checkpoint : World::FindAll<Checkpoint>()) {
-        stops.push_back(line.Road().NearestDistance(checkpoint->Object().Position()));
-    }
+    const std::vector<float> stops = CheckpointDistances(line);
     ASSERT_THAT(stops, Not(IsEmpty()));
-    std::ranges::sort(stops);
 
     for (std::size_t i = 0; i < stops.size(); ++i) {
         PutCar(line.Road().PoseBeside(stops[i], {0, 0.8f}, false));
         const bool isLast = i + 1 == stops.size();
         ASSERT_TRUE(
             DriveUntil([&](float distance) { return isLast ? HasFinished() : distance > stops[i + 1]; }));
+    }
+}
+
+// Crossed in the air, a checkpoint would leave the snapshot of a bounce. Each is met from 150 m before it,
+// at a speed that may be too much for a bend on the way there: the level allows only those that arrive.
+TEST_P(Level, EveryCheckpointIsCrossedOnTheGroundAtEverySpeedAndLine) {
+    SkipTutorials();
+    const auto& car = game.Find<Corvane::HalvexVehicleController>();
+    const RespawnScript& respawn = game.Find<RespawnScript>();
+    for (const float side : {-0.6f, 0.0f, 0.6f}) {
+        const Testing::RacingLine line(side);
+        for (const auto& checkpoint : World::FindAll<Checkpoint>()) {
+            const std::string crossed = "Checkpoint activated: " + checkpoint->Object().name;
+            const float from =
+                std::max(0.0f, line.Road().NearestDistance(checkpoint->Object().Position()) - 150);
+            const Pose road = line.Road().PoseAt(from);
+            for (const float speed : {35.0f, 50.0f, 65.0f, 80.0f}) {
+                PutCar({line.PointAt(from) + road.rotation * Vec3(0, 0.8f, 0), road.rotation},
+                       road.rotation * Vec3(0, 0, speed));
+                Driver driver(Driver::Braking::Never, Driver::Habit::Smooth, side);
+                const int crossings = game.log.Count(crossed);
+                const int respawns = Respawns();
+                bool isGrounded = true;  // As it crossed, if it did.
+                (void)game.RunUntil(
+                    [&] {
+                        driver.Drive();
+                        if (game.log.Count(crossed) == crossings) return Respawns() > respawns || !race;
+                        isGrounded = car.vehicleIsGrounded;
+                        return true;
+                    },
+                    10);
+                ASSERT_TRUE(race) << "an obstacle was hit on the way to " << crossed;
+                EXPECT_TRUE(isGrounded)
+                    << crossed << " at " << speed << " m/s, " << side << " of the way out";
+                ASSERT_TRUE(game.RunUntil([&] { return !respawn.IsBeingPlaced(); }, 3));
+            }
+        }
     }
 }
 
@@ -457,5 +504,119 @@ TEST_P(FifthLevel, ShowsTheCarWholeStoppedJustPastABarrier) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FifthLevel, testing::Values("data/maps/Level5.json"), TestName);
+
+/// A checkpoint that the car once crossed while still bouncing from a landing.
+struct Crossing {
+    std::string_view level;  ///< Its map data file.
+    std::string_view checkpoint;
+};
+
+void PrintTo(const Crossing& crossing, std::ostream* out) {
+    *out << crossing.level << " " << crossing.checkpoint;
+}
+
+class BouncingCrossing : public RunningLevel, public testing::WithParamInterface<Crossing> {
+protected:
+    void SetUp() override { Start(std::string(GetParam().level)); }
+};
+
+// Bounced up onto its tail, rolling and drifting, it takes its snapshot in the air; R then.
+TEST_P(BouncingCrossing, LeavesARespawnFromWhichTheCarDrivesOn) {
+    SkipTutorials();
+    const Testing::RacingLine line;
+    const std::string name(GetParam().checkpoint);
+    const std::vector<float> stops = CheckpointDistances(line);
+    const float at = line.Road().NearestDistance(game.Object("Gates/" + name).Position());
+    const auto next = std::ranges::upper_bound(stops, at + 1.0f);
+
+    const Pose road = line.Road().PoseBeside(at - 6, {-1, 1.6f}, false);
+    PutCar({road.position, road.rotation * FromEuler({-60, 0, 10})}, road.rotation * Vec3(3, 3, 55),
+           road.rotation * Vec3(-2, 1, 1.5f));
+    ASSERT_TRUE(game.RunUntil([&] { return game.log.Count("Checkpoint activated: " + name) > 0; }, 2));
+    ASSERT_FALSE(game.Find<Corvane::HalvexVehicleController>().vehicleIsGrounded);
+
+    game.Press(Control::R);
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Find<RespawnScript>().IsBeingPlaced(); }, 3));
+    const int respawns = Respawns();
+    Driver driver;
+    const auto isOver = [&] {
+        if (!race || Respawns() > respawns) return true;
+        driver.Drive();
+        return next == stops.end() ? HasFinished() : driver.Distance() > *next;
+    };
+    EXPECT_TRUE(game.RunUntil(isOver, 120) && race && Respawns() == respawns)
+        << "came to grief at " << driver.Distance() << " m";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, BouncingCrossing,
+                         testing::Values(Crossing{"data/maps/Level3.json", "Checkpoint2"},
+                                         Crossing{"data/maps/Level4.json", "Checkpoint3"},
+                                         Crossing{"data/maps/Level5.json", "Checkpoint3"}),
+                         [](const auto& info) {
+                             return TestName({std::string(info.param.level), info.index}) + "_" +
+                                    std::string(info.param.checkpoint);
+                         });
+
+/// How a newcomer drives until its first fall: its habits with the controls, and the line that it keeps
+/// away from obstacles.
+struct Newcomer {
+    std::string_view name;
+    Driver::Braking braking;
+    Driver::Habit habit;
+    float side;  ///< To the right of the middle, as a share of the way to the edge.
+};
+
+constexpr Newcomer Newcomers[] = {
+    {"TapsTheKeysOnTheLeft", Driver::Braking::ForBends, Driver::Habit::TapsTheKeys, -0.35f},
+    {"TapsTheKeysOnTheRight", Driver::Braking::ForBends, Driver::Habit::TapsTheKeys, 0.35f},
+    {"TapsTheKeysWithoutBraking", Driver::Braking::Never, Driver::Habit::TapsTheKeys, 0.0f},
+    {"BrakesBeforeJumpsOnTheLeft", Driver::Braking::ForBends, Driver::Habit::BrakesBeforeJumps, -0.35f},
+    {"BrakesBeforeJumpsOnTheRight", Driver::Braking::ForBends, Driver::Habit::BrakesBeforeJumps, 0.35f},
+    {"LandsCrookedOnTheLeft", Driver::Braking::ForBends, Driver::Habit::LandsCrooked, -0.35f},
+    {"LandsCrookedOnTheRight", Driver::Braking::ForBends, Driver::Habit::LandsCrooked, 0.35f},
+    {"LandsCrookedWithoutBraking", Driver::Braking::Never, Driver::Habit::LandsCrooked, 0.0f},
+};
+
+void PrintTo(const Newcomer& newcomer, std::ostream* out) {
+    *out << newcomer.name;
+}
+
+class NewcomerOnALevel : public RunningLevel,
+                         public testing::WithParamInterface<std::tuple<std::string, Newcomer>> {
+protected:
+    void SetUp() override { Start(std::get<0>(GetParam())); }
+};
+
+// A checkpoint crossed in the air would give a respawn the pose of a bounce.
+TEST_P(NewcomerOnALevel, FinishesWithFewRespawnsAndCrossesEveryCheckpointOnTheGround) {
+    const Newcomer& newcomer = std::get<1>(GetParam());
+    Driver driver(newcomer.braking, newcomer.habit, newcomer.side);
+    const auto& car = game.Find<Corvane::HalvexVehicleController>();
+    std::vector<std::string> crossedInTheAir;
+    std::size_t linesSeen = 0;
+    const auto isOver = [&] {
+        if (!race) return true;
+        for (; linesSeen < game.log.lines.size(); ++linesSeen) {
+            const std::string& text = game.log.lines[linesSeen].text;
+            if (text.starts_with("Checkpoint activated: ") && !car.vehicleIsGrounded)
+                crossedInTheAir.push_back(text);
+        }
+        driver.Drive();
+        return HasFinished();
+    };
+    ASSERT_TRUE(game.RunUntil(isOver, 240)) << "stuck at " << driver.Distance() << " m";
+    ASSERT_TRUE(race) << "an obstacle was hit at " << driver.Distance() << " m";
+    fmt::print("{} {}: {:.2f} s, {} respawns\n", std::get<0>(GetParam()), newcomer.name, RaceTime(),
+               Respawns());
+    EXPECT_LE(Respawns(), 3);
+    EXPECT_THAT(crossedInTheAir, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, NewcomerOnALevel,
+                         testing::Combine(testing::ValuesIn(CatalogueLevels()), testing::ValuesIn(Newcomers)),
+                         [](const auto& info) {
+                             return TestName({std::get<0>(info.param), info.index}) + "_" +
+                                    std::string(std::get<1>(info.param).name);
+                         });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <list>
 
 #include "engine/audio/audio_source.h"
+#include "engine/physics/body.h"
 #include "engine/render/cameras/orbital_body.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/boards/boards.h"
@@ -107,6 +108,66 @@ TEST_F(RaceRules, AnyBodyInADeathZoneRespawnsTheCarAndPressesMeanwhileAreNotCoun
     EXPECT_EQ(respawn.RespawnCount(), 1);
     Press("RespawnButton");
     EXPECT_EQ(respawn.RespawnCount(), 2);
+}
+
+// Passed in the air or on the wheels of one side, a checkpoint's snapshot could land the car only on its
+// nose, tail or roof; upright and on four wheels, as it is passed on any other day, it is given back as it
+// was.
+TEST_F(RaceRules, ARespawnSetsACarPassedInTheAirOrOnTwoWheelsBackOnItsWheels) {
+    struct Case {
+        const char* name;
+        Vec3 tilt;  ///< Degrees about x, y and z.
+        float height;
+        bool isPutUpright;
+    };
+    for (const Case& c : {Case{"in the air on its tail", {-60, 0, 10}, 2.5f, true},
+                          Case{"in the air, level", {0, 0, 5}, 3, true},
+                          Case{"on the wheels of one side", {0, 0, 35}, 1.0f, true},
+                          Case{"leaning a little", {0, 0, 8}, 0.8f, false}}) {
+        StartAtOnce(Gate("Checkpoint", 20));
+        SceneObject& car = game.Object("Car");
+        Body& body = *car.Get<Body>();
+        car.SetPositionAndRotation({0, c.height, 18}, FromEuler(c.tilt));
+        body.SetVelocity({4, 1, 30});
+        body.SetAngularVelocity({-1, 0.5f, 2});
+        ASSERT_TRUE(game.RunUntil([&] { return game.log.Count("Checkpoint activated") > 0; }, 1)) << c.name;
+        const Vec3 velocity = body.Velocity();
+        game.Press(Control::R);
+        ASSERT_TRUE(game.RunUntil([&] { return !body.IsKinematic(); }, 3));  // Let go, and not moved yet.
+        if (c.isPutUpright) {
+            EXPECT_LT(Angle(car.Up(), Axis::Up), 1) << c.name;
+            EXPECT_LT(Angle(car.Forward(), Axis::Forward), 1) << c.name;
+            EXPECT_NEAR(body.Velocity().z, velocity.z, 1) << c.name;
+            EXPECT_NEAR(body.Velocity().x, 0, 1) << c.name;
+            EXPECT_LT(glm::length(body.AngularVelocity()), 0.2f) << c.name;
+        } else {
+            EXPECT_NEAR(Angle(car.Up(), Axis::Up), c.tilt.z, 3) << c.name;
+            EXPECT_NEAR(body.Velocity().x, velocity.x, 1) << c.name;
+            EXPECT_GT(glm::length(body.AngularVelocity()), 1) << c.name;
+        }
+    }
+}
+
+// The freezer eases the car to rest over 2.5 s and then holds it: R before, during and after that.
+TEST_F(RaceRules, RAfterTheFinishLeavesTheCarAtRestAtTheLastCheckpoint) {
+    for (const float secondsAfterTheFinish : {0.0f, 0.2f, 2.0f, 10.0f}) {
+        StartAtOnce(Gate("Checkpoint", 50));
+        const SceneObject& car = game.Object("Car");
+        game.Hold(Control::Up);
+        ASSERT_TRUE(game.RunUntil([&] { return car.Position().z > 150; }));
+        game.Release(Control::Up);
+        GameManager::Instance()->FinishRace();
+        game.RunFor(secondsAfterTheFinish);
+
+        game.Press(Control::R);
+        game.RunFor(5);
+        const Vec3 put = car.Position();
+        game.RunFor(5);
+        EXPECT_NEAR(put.z, 48, 4) << secondsAfterTheFinish << " s after the finish";
+        EXPECT_EQ(car.Position(), put) << secondsAfterTheFinish << " s after the finish";
+        EXPECT_TRUE(car.Get<Body>()->IsKinematic());
+        EXPECT_EQ(game.Find<RespawnScript>().RespawnCount(), 1);
+    }
 }
 
 TEST_F(RaceRules, TheUnlockFollowsTheHighestLevelFinished) {

@@ -48,5 +48,18 @@ void RaceFinishCarFreezer::OnRaceFinished() {
 
     EaseToRest(body, &Body::Velocity, &Body::SetVelocity, freezeDuration);
     EaseToRest(body, &Body::AngularVelocity, &Body::SetAngularVelocity, freezeDuration)
-        .OnComplete(&body, [&body] { body.SetKinematic(true); });
+        .OnComplete(this, [this] {
+            isFrozen = true;
+            HoldStill();
+        });
+}
+
+// A respawn that held the car when the freeze came lets it go as it found it, moving: it is held again
+// here, before the step moves it.
+void RaceFinishCarFreezer::OnPhysicsStep() {
+    if (isFrozen) HoldStill();
+}
+
+void RaceFinishCarFreezer::HoldStill() {
+    if (carRb && !carRb->IsKinematic()) carRb->SetKinematic(true);
 }

@@ -20,7 +20,10 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void OnPhysicsStep() override;
     void OnRaceFinished();
+    void HoldStill();
 
     Engine::Ref<Engine::Body> carRb;
+    bool isFrozen = false;  ///< Once eased to rest: from then on the car stays where it is.
 };

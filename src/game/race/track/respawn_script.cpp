@@ -3,13 +3,26 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/world.h"
 #include "game/player/editor_extensions.h"
+#include "game/race/track/checkpoint.h"
 #include "game/vehicle/boost/zarko_nitro_boost.h"
+#include "game/vehicle/controller/halvex_vehicle_controller.h"
 
 using namespace Engine;
 using Mirel::Utility::ZarkoNitroBoost;
 
 namespace {
+
+/// Degrees from the road's normal past which the wheels of one side no longer reach it, so that the car
+/// rides on two: its 0.5 m of spring travel across its 1.68 m track, with a little to spare.
+constexpr float RecoverableTilt = 15.0f;
+/// Degrees from level: no road is steeper, where a wall or the side of a kerb is.
+constexpr float SteepestRoad = 35.0f;
+/// Metres above and below the snapshot in which the road under it is looked for.
+constexpr float RoadAbove = 1.0f;
+constexpr float RoadBelow = 20.0f;
 
 Routine OnePhysicsStep() {
     co_await NextPhysicsStep();
@@ -38,6 +51,7 @@ void RespawnScript::OnFirstFrame() {
     initialRotation = Object().Rotation();
 
     rb = Object().Get<Body>();
+    vehicle = Object().Get<Corvane::HalvexVehicleController>();
     if (rb) {
         initialLinearVelocity = rb->Velocity();
         initialAngularVelocity = rb->AngularVelocity();
@@ -69,6 +83,7 @@ void RespawnScript::SetRespawnPoint(const Vec3& newPosition, const Quat& newRota
     initialNitroBoosting = isBoosting;
     initialNitroTimer = nitroTimer;
     initialNitroDuration = nitroDuration;
+    wasInTheAir = vehicle && !vehicle->vehicleIsGrounded;
     Log::Info("Respawn point updated to: ({:.2f}, {:.2f}, {:.2f})", newPosition.x, newPosition.y,
               newPosition.z);
 }
@@ -78,18 +93,62 @@ Routine RespawnScript::RespawnRoutine() {
     ++respawnCount;
     const bool wasKinematic = rb && rb->IsKinematic();
     if (rb) rb->SetKinematic(true);
-    Object().SetPositionAndRotation(initialPosition, initialRotation);
+    const Placement placement = PlaceFromSnapshot();
+    Object().SetPositionAndRotation(placement.position, placement.rotation);
 
     co_await GameSeconds(respawnDelay);
 
     if (rb) {
         rb->SetKinematic(wasKinematic);
-        rb->SetVelocity(initialLinearVelocity);
-        rb->SetAngularVelocity(initialAngularVelocity);
+        rb->SetVelocity(placement.linearVelocity);
+        rb->SetAngularVelocity(placement.angularVelocity);
     }
     if (nitroBoost) RestoreNitro();
     isRespawning = false;
     releaseStep = StartRoutine(OnePhysicsStep());
+}
+
+// A snapshot taken in the air, or tilted too far, would put the car back on its nose or its tail at full
+// speed, to tumble into a death zone and be put back the same way for ever. Such a car is set on its
+// wheels on the road under the snapshot instead, facing the way through the checkpoint that took it, with
+// the speed that it had that way and no spin: the spin and the sideways throw of a bounce are what would
+// send it off again.
+RespawnScript::Placement RespawnScript::PlaceFromSnapshot() const {
+    const Placement snapshot{initialPosition, initialRotation, initialLinearVelocity, initialAngularVelocity};
+    if (!vehicle || vehicle->Wheels.empty() || !vehicle->Wheels.front()) return snapshot;
+    const SceneObject* checkpoint = CheckpointNear(initialPosition);
+    auto road = RoadUnder(initialPosition);
+    if (!road && checkpoint) road = RoadUnder(checkpoint->Position());  // Thrown over a wall or a kerb.
+    if (!road) return snapshot;
+    if (!wasInTheAir && Angle(initialRotation * Axis::Up, road->normal) <= RecoverableTilt) return snapshot;
+
+    Vec3 way = checkpoint ? Normalized(ProjectOnPlane(checkpoint->Forward(), road->normal)) : Vec3();
+    if (way == Vec3()) way = Normalized(ProjectOnPlane(initialLinearVelocity, road->normal));
+    if (glm::dot(way, initialLinearVelocity) < 0.0f) way = -way;
+    const float speed = glm::dot(initialLinearVelocity, way);
+    const float standingHeight = vehicle->wheelRadius - vehicle->Wheels.front()->LocalPosition().y;
+    return {road->point + road->normal * standingHeight, LookRotation(way, road->normal), way * speed, {}};
+}
+
+std::optional<CastHit> RespawnScript::RoadUnder(const Vec3& point) const {
+    auto hit = Physics::Raycast(point + Axis::Up * RoadAbove, -Axis::Up, RoadAbove + RoadBelow,
+                                vehicle->drivableLayers);
+    if (hit && Angle(hit->normal, Axis::Up) > SteepestRoad) hit.reset();
+    return hit;
+}
+
+// The one that took the snapshot: a checkpoint stands across the road, facing along it.
+const SceneObject* RespawnScript::CheckpointNear(const Vec3& point) {
+    constexpr float Reach = 30.0f;  // Metres: farther off, a checkpoint is not the one.
+    const SceneObject* nearest = nullptr;
+    float distance = Reach;
+    for (const auto& checkpoint : World::FindAll<Checkpoint>()) {
+        const float to = glm::distance(checkpoint->Object().Position(), point);
+        if (to >= distance) continue;
+        distance = to;
+        nearest = &checkpoint->Object();
+    }
+    return nearest;
 }
 
 void RespawnScript::RestoreNitro() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -7,6 +10,9 @@ class Body;
 }
 namespace Mirel::Utility {
 class ZarkoNitroBoost;
+}
+namespace Corvane {
+class HalvexVehicleController;
 }
 
 /// On the player's car: keeps one snapshot of it, and puts it back there, moving as it was.
@@ -33,10 +39,21 @@ public:
     Engine::Ref<Mirel::Utility::ZarkoNitroBoost> nitroBoost;
 
 private:
+    /// Where and how the car is let go.
+    struct Placement {
+        Engine::Vec3 position;
+        Engine::Quat rotation;
+        Engine::Vec3 linearVelocity;
+        Engine::Vec3 angularVelocity;
+    };
+
     void OnFirstFrame() override;
     void OnFrame() override;
 
     Engine::Routine RespawnRoutine();
+    Placement PlaceFromSnapshot() const;
+    std::optional<Engine::CastHit> RoadUnder(const Engine::Vec3& point) const;
+    static const Engine::SceneObject* CheckpointNear(const Engine::Vec3& point);
     void RestoreNitro();
 
     Engine::Vec3 initialPosition;
@@ -47,6 +64,8 @@ private:
     float initialNitroTimer = 0.0f;
     float initialNitroDuration = 0.0f;
     Engine::Ref<Engine::Body> rb;
+    Engine::Ref<Corvane::HalvexVehicleController> vehicle;
+    bool wasInTheAir = false;  ///< When the snapshot was taken.
     bool isRespawning = false;
     int respawnCount = 0;
     Engine::RunningRoutine releaseStep;
