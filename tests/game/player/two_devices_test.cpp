@@ -63,7 +63,7 @@ TEST_F(TwoDevicesTest, ADamagedTextOnADeviceReachesNeitherTheServiceNorTheOtherD
     }
 }
 
-// The start's synchronisation brings the career back, so the whole session shows it.
+// The start's synchronisation brings the career back, so the player sees all of it from the start.
 TEST_F(TwoDevicesTest, AStartOnADamagedTextShowsTheCareerThatTheServiceHolds) {
     RaceTwiceOnBoth();
     Resume("desk");
