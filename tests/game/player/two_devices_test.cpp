@@ -57,9 +57,15 @@ TEST_F(TwoDevicesTest, ADamagedTextOnADeviceReachesNeitherTheServiceNorTheOtherD
         EXPECT_EQ(Record().totalRacesCompleted, 3) << player;
         EXPECT_EQ(RacesOnTheService(), 3) << player;
         EXPECT_EQ(CloudStore::Read("game_save_data_unreadable"), damaged) << player;
+        const auto isOnTheService = [&] {
+            return OpenService().Text("SELECT count(*) FROM entries WHERE text = ?", {damaged}) != "0";
+        };
+        EXPECT_FALSE(isOnTheService()) << player;
         Resume("laptop", player);
         EXPECT_EQ(Record().totalRacesCompleted, 3) << player;
         EXPECT_EQ(Record().GetBestTime(1), 40.0f) << player;
+        EXPECT_EQ(CloudStore::Read("game_save_data_unreadable"), "") << player;
+        EXPECT_FALSE(isOnTheService()) << player;
     }
 }
 

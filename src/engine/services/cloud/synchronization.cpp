@@ -14,6 +14,21 @@ bool Accepts(const KeyRules* rules, std::string_view text) {
     return !rules || !rules->isReadable || rules->isReadable(text);
 }
 
+constexpr std::string_view SetAsideMark = "_unreadable";
+
+// "game_save_data" for "game_save_data_unreadable" and "game_save_data_unreadable_2": a text kept aside
+// is one that the rules of its key could not read, and it is judged by them, so that it stays on the
+// device. Any other key is its own.
+std::string_view RuledKey(std::string_view key) {
+    const std::size_t mark = key.rfind(SetAsideMark);
+    if (mark == std::string_view::npos) return key;
+    const std::string_view number = key.substr(mark + SetAsideMark.size());
+    const bool isNumbered =
+        number.size() > 1 && number.front() == '_' &&
+        std::ranges::all_of(number.substr(1), [](char c) { return c >= '0' && c <= '9'; });
+    return number.empty() || isNumbered ? key.substr(0, mark) : key;
+}
+
 }  // namespace
 
 Synchronization::Synchronization(Database& device, std::string player, Reach reach, Rules rules,
@@ -52,7 +67,7 @@ Synchronization::Entries Synchronization::ReadDevice(Database& device) const {
 }
 
 const KeyRules* Synchronization::RulesOf(const std::string& key) const {
-    const auto found = rules_.find(key);
+    const auto found = rules_.find(std::string(RuledKey(key)));
     return found == rules_.end() ? nullptr : &found->second;
 }
 
@@ -242,8 +257,8 @@ void Synchronization::SetAsideReplaced(Database& device, const std::string& key,
 std::string Synchronization::SetAside(Database& device, const std::string& player, std::string_view key,
                                       std::string_view text, std::int64_t now) {
     for (int number = 1;; ++number) {
-        std::string under =
-            number == 1 ? fmt::format("{}_unreadable", key) : fmt::format("{}_unreadable_{}", key, number);
+        std::string under = number == 1 ? fmt::format("{}{}", key, SetAsideMark)
+                                        : fmt::format("{}{}_{}", key, SetAsideMark, number);
         const std::string kept =
             device.Text("SELECT text FROM entries WHERE player = ? AND key = ?", {player, under});
         if (kept == text) return "";
