@@ -23,12 +23,14 @@ std::optional<SolidTouch> SweepSeenSolids(const Vec3& origin, float radius, cons
     // backs of faces, since a panel may turn its back to the target.
     std::optional<CastHit> first =
         Physics::SphereCast(origin, radius, direction, length, layers, Triggers::Hit, Faces::Both);
-    for (MeshRenderer* renderer : Stage::All<MeshRenderer>()) {
-        if (drawn == Drawn::Ignore || !IsBareSolid(*renderer, layers)) continue;
-        const float reach = first ? first->distance : length;
-        if (auto hit = Physics::SphereCastMesh(renderer->ShownMesh(), renderer->Object().WorldPose(), origin,
-                                               radius, direction, reach, Faces::Both))
-            first = hit;
+    if (drawn == Drawn::Meet) {
+        for (MeshRenderer* renderer : Stage::All<MeshRenderer>()) {
+            if (!IsBareSolid(*renderer, layers)) continue;
+            const float reach = first ? first->distance : length;
+            if (auto hit = Physics::SphereCastMesh(renderer->ShownMesh(), renderer->Object().WorldPose(),
+                                                   origin, radius, direction, reach, Faces::Both))
+                first = hit;
+        }
     }
     if (!first) return {};
     return SolidTouch{first->point, first->distance};
