@@ -385,24 +385,41 @@ void AddCardPaths(const Json& object, std::vector<std::string>& paths) {
     for (const Json& child : object.value("children", Json::array())) AddCardPaths(child, paths);
 }
 
-/// The levels of the catalogue that the game ships, so that a level added there is tested too.
-std::vector<std::string> CatalogueLevels() {
-    const Testing::Harness game{{RegisterGame}};
-    return CataloguePaths();
+std::vector<std::string> CardPaths() {
+    std::vector<std::string> paths;
+    AddCardPaths(*ReadJsonFile(Assets::Folders(), "templates/menu/MapPage.json"), paths);
+    return paths;
+}
+
+/// The tests are listed before any runs, so a file that cannot be read lists none here: LevelFiles says why.
+std::vector<std::string> IfReadable(const std::function<std::vector<std::string>()>& paths) {
+    try {
+        return paths();
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 /// Every level that the catalogue, a card or a map data file speaks of, so that a level left out of any of
 /// them is tested under its name too.
 std::vector<std::string> LevelsSpokenOf() {
     const Testing::Harness game{{RegisterGame}};
-    std::vector<std::string> paths = CataloguePaths();
-    AddCardPaths(*ReadJsonFile(Assets::Folders(), "templates/menu/MapPage.json"), paths);
+    std::vector<std::string> paths = IfReadable(CataloguePaths);
+    std::ranges::copy(IfReadable(CardPaths), std::back_inserter(paths));
     std::ranges::copy(Assets::Folders().List("data/maps"), std::back_inserter(paths));
     std::vector<std::string> levels;
     for (const std::string& path : paths) {
         if (std::ranges::find(levels, path) == levels.end()) levels.push_back(path);
     }
     return levels;
+}
+
+// The files from which the level tests are listed, read as the list is: one that cannot be read would
+// leave its levels untested.
+TEST(LevelFiles, CanBeRead) {
+    const Testing::Harness game{{RegisterGame}};
+    EXPECT_NO_THROW(CataloguePaths());
+    EXPECT_NO_THROW(CardPaths());
 }
 
 /// "data/maps/Level6.json" is Level6. A test's name may hold letters, digits and underscores only.
@@ -415,7 +432,7 @@ std::string TestName(const testing::TestParamInfo<std::string>& level) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::ValuesIn(CatalogueLevels()), TestName);
+INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::ValuesIn(LevelsSpokenOf()), TestName);
 
 /// A level as the menu shows it.
 class LevelCard : public testing::TestWithParam<std::string> {};
@@ -676,7 +693,7 @@ TEST_P(NewcomerOnALevel, FinishesWithFewRespawnsAndCrossesEveryCheckpointOnTheGr
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, NewcomerOnALevel,
-                         testing::Combine(testing::ValuesIn(CatalogueLevels()), testing::ValuesIn(Newcomers)),
+                         testing::Combine(testing::ValuesIn(LevelsSpokenOf()), testing::ValuesIn(Newcomers)),
                          [](const auto& info) {
                              return TestName({std::get<0>(info.param), info.index}) + "_" +
                                     std::string(std::get<1>(info.param).name);
