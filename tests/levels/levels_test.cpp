@@ -14,6 +14,8 @@
 #include "engine/scene/assets/assets.h"
 #include "engine/scene/files/json.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text/font.h"
+#include "engine/ui/text/utf8.h"
 #include "game/menu/maps/map_scroll_item.h"
 #include "game/race/game_manager.h"
 #include "game/race/hud/race_timer_ui.h"
@@ -434,6 +436,22 @@ std::string TestName(const testing::TestParamInfo<std::string>& level) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::ValuesIn(LevelsSpokenOf()), TestName);
 
+/// "☀ (U+2600), 砂 (U+7802)": the letters of `text` that the game's fonts lack, and draw as "?".
+std::string LettersTheFontsLack(std::string_view text) {
+    const Font regular("fonts/Play-Regular.ttf");
+    const Font bold("fonts/Play-Bold.ttf");
+    std::vector<std::string> lacking;
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        const char32_t letter = TakeCharacter(text);
+        const std::string named = fmt::format("{} (U+{:04X})", rest.substr(0, rest.size() - text.size()),
+                                              static_cast<unsigned>(letter));
+        if ((!regular.Has(letter) || !bold.Has(letter)) && std::ranges::find(lacking, named) == lacking.end())
+            lacking.push_back(named);
+    }
+    return fmt::format("{}", fmt::join(lacking, ", "));
+}
+
 /// A level as the menu shows it.
 class LevelCard : public testing::TestWithParam<std::string> {};
 
@@ -454,6 +472,9 @@ TEST_P(LevelCard, IsInTheCatalogueOnceAndOnTheMapPageOnceUnderANumberOfItsOwn) {
     EXPECT_THAT(cards, SizeIs(1)) << "cards on the map page that show " << GetParam();
     const auto map = Assets::Load<Velmora::Menu::MapData>(GetParam());
     ASSERT_TRUE(map);
+    const std::string lacking = LettersTheFontsLack(map->mapName);
+    EXPECT_TRUE(lacking.empty()) << "the mapName of " << GetParam()
+                                 << " has letters that the game's font lacks and draws as \"?\": " << lacking;
     for (const std::string& other : catalogue) {
         const auto otherMap = Assets::Load<Velmora::Menu::MapData>(other);
         EXPECT_TRUE(other == GetParam() || !otherMap || otherMap->mapNumber != map->mapNumber)

@@ -33,6 +33,7 @@ public:
 
     /// A question mark stands in for a character that the font lacks.
     Glyph GlyphFor(char32_t character) const;
+    bool Has(char32_t character) const;
 
     float Advance(Glyph glyph) const;
     float CapitalHeight() const { return capitalHeight_; }
