@@ -304,7 +304,9 @@ TEST_P(Level, EveryCheckpointIsCrossedOnTheGroundAtEverySpeedAndLine) {
                     [&] {
                         if (!race) return true;
                         driver.Drive();
-                        isPast = driver.Distance() > at + CheckpointCrossing::Overshoot;
+                        // Off the road or in the air, it may pass by as a fall does, which the level allows.
+                        isPast =
+                            driver.Distance() > at + CheckpointCrossing::Overshoot && car.vehicleIsGrounded;
                         if (!crossing.See()) return isPast || Respawns() > respawns;
                         isGrounded = car.vehicleIsGrounded;
                         return true;
@@ -438,8 +440,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::ValuesIn(LevelsSpokenOf()), Te
 
 /// "☀ (U+2600), 砂 (U+7802)": the letters of `text` that the game's fonts lack, and draw as "?".
 std::string LettersTheFontsLack(std::string_view text) {
-    const Font regular("fonts/Play-Regular.ttf");
-    const Font bold("fonts/Play-Bold.ttf");
+    const Font regular(RegularFont);
+    const Font bold(BoldFont);
     std::vector<std::string> lacking;
     while (!text.empty()) {
         const std::string_view rest = text;
