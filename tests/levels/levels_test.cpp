@@ -6,6 +6,7 @@
 
 #include "driver/driver.h"
 #include "engine/mesh/mesh_filter.h"
+#include "engine/mesh/routes/route_placement.h"
 #include "engine/physics/body.h"
 #include "engine/physics/colliders/box_collider.h"
 #include "engine/physics/physics.h"
@@ -13,6 +14,8 @@
 #include "engine/scene/assets/assets.h"
 #include "engine/scene/files/json.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text/font.h"
+#include "engine/ui/text/utf8.h"
 #include "game/menu/maps/map_scroll_item.h"
 #include "game/race/game_manager.h"
 #include "game/race/hud/race_timer_ui.h"
@@ -32,6 +35,19 @@ using namespace Engine;
 using Testing::Driver;
 
 namespace {
+
+/// "Gates/Checkpoint3 (placed at 'slalom-30', 25 m to the side)": which of two of one name, and where to
+/// look.
+std::string NameOf(const Checkpoint& checkpoint) {
+    const SceneObject& object = checkpoint.Object();
+    const auto placement = object.Get<RoutePlacement>();
+    if (!placement) {
+        const Vec3 at = object.Position();
+        return fmt::format("{} at ({:.1f}, {:.1f}, {:.1f})", object.Path(), at.x, at.y, at.z);
+    }
+    return fmt::format("{} (placed at '{}', {} m to the side)", object.Path(), placement->at,
+                       placement->side);
+}
 
 /// The gates that the drive to the finish must pass through: every checkpoint, through its trigger, and
 /// each start arch, just after the start.
@@ -73,8 +89,9 @@ public:
                                 "ahead of where the car starts",
                                 gate.object->Path(), StartReach));
             } else if (!gate.isStart && !gate.passedAt) {
-                missed.push_back(fmt::format(
-                    "the drive to the finish does not pass through the checkpoint {}", gate.object->Path()));
+                missed.push_back(
+                    fmt::format("the drive to the finish does not pass through the checkpoint {}",
+                                NameOf(*gate.object->Get<Checkpoint>())));
             }
         }
         return missed;
@@ -90,6 +107,49 @@ private:
     };
     Vec3 start_;
     std::vector<Gate> gates_;
+};
+
+/// Whether one checkpoint, and not another of its name, has been crossed since this began to watch it.
+class CheckpointCrossing {
+public:
+    static constexpr float Overshoot = 30;  ///< Metres past it along the route, by which it has been missed.
+
+    CheckpointCrossing(const LogRecorder& log, const Checkpoint& checkpoint)
+        : log_(log),
+          checkpoint_(checkpoint),
+          line_("Checkpoint activated: " + checkpoint.Object().name),
+          logged_(log.Count(line_)) {}
+
+    /// Once a frame, and tells whether it has been crossed. The log names a checkpoint; the car, which has
+    /// just entered this one, is still within reach of its box.
+    bool See() {
+        if (isCrossed_ || log_.Count(line_) == logged_) return isCrossed_;
+        logged_ = log_.Count(line_);
+        constexpr float Reach = 3.0f;  // Metres: the car enters with its nose, its middle behind.
+        const BoxCollider& box = *checkpoint_.Object().Get<BoxCollider>();
+        const Vec3 car =
+            checkpoint_.Object().WorldPose().ToLocal(World::Find<RespawnScript>()->Object().Position());
+        isCrossed_ = glm::all(glm::lessThanEqual(glm::abs(car - box.centre), box.size * 0.5f + Reach));
+        return isCrossed_;
+    }
+
+    bool IsCrossed() const { return isCrossed_; }
+    std::string Name() const { return NameOf(checkpoint_); }
+
+    /// How far the checkpoint stands from the road at `distance`, where the road comes nearest to it.
+    std::string OffTheRoad(const Route& road, float distance) const {
+        const Pose there = road.PoseAt(distance);
+        const Vec3 offset = Pose{there.position, there.rotation}.ToLocal(checkpoint_.Object().Position());
+        return fmt::format("its middle is {:.1f} m beside and {:.1f} m above the road's middle, {}", offset.x,
+                           offset.y, road.PlaceOf(distance));
+    }
+
+private:
+    const LogRecorder& log_;
+    const Checkpoint& checkpoint_;
+    std::string line_;
+    int logged_;
+    bool isCrossed_ = false;
 };
 
 /// A level of the catalogue, named by its map data file, loaded and running.
@@ -127,7 +187,7 @@ protected:
         };
         if (game.RunUntil(isOver, 120) && race && respawn->RespawnCount() == 0)
             return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "came to grief at " << driver.Distance() << " m";
+        return testing::AssertionFailure() << "came to grief at " << driver.Road().PlaceOf(driver.Distance());
     }
 
     void PutCar(const Pose& pose, const Vec3& velocity = {}, const Vec3& angularVelocity = {}) {
@@ -228,28 +288,35 @@ TEST_P(Level, EveryCheckpointIsCrossedOnTheGroundAtEverySpeedAndLine) {
     for (const float side : {-0.6f, 0.0f, 0.6f}) {
         const Testing::RacingLine line(side);
         for (const auto& checkpoint : World::FindAll<Checkpoint>()) {
-            const std::string crossed = "Checkpoint activated: " + checkpoint->Object().name;
-            const float from =
-                std::max(0.0f, line.Road().NearestDistance(checkpoint->Object().Position()) - 150);
+            const float at = line.Road().NearestDistance(checkpoint->Object().Position());
+            const float from = std::max(0.0f, at - 150);
             const Pose road = line.Road().PoseAt(from);
             for (const float speed : {35.0f, 50.0f, 65.0f, 80.0f}) {
                 PutCar({line.PointAt(from) + road.rotation * Vec3(0, 0.8f, 0), road.rotation},
                        road.rotation * Vec3(0, 0, speed));
                 Driver driver(Driver::Braking::Never, Driver::Habit::Smooth, side);
-                const int crossings = game.log.Count(crossed);
+                CheckpointCrossing crossing(game.log, *checkpoint);
+                const std::string way = fmt::format("at {} m/s, {} of the way out", speed, side);
                 const int respawns = Respawns();
                 bool isGrounded = true;  // As it crossed, if it did.
+                bool isPast = false;
                 (void)game.RunUntil(
                     [&] {
+                        if (!race) return true;
                         driver.Drive();
-                        if (game.log.Count(crossed) == crossings) return Respawns() > respawns || !race;
+                        // Off the road or in the air, it may pass by as a fall does, which the level allows.
+                        isPast =
+                            driver.Distance() > at + CheckpointCrossing::Overshoot && car.vehicleIsGrounded;
+                        if (!crossing.See()) return isPast || Respawns() > respawns;
                         isGrounded = car.vehicleIsGrounded;
                         return true;
                     },
                     10);
-                ASSERT_TRUE(race) << "an obstacle was hit on the way to " << crossed;
-                EXPECT_TRUE(isGrounded)
-                    << crossed << " at " << speed << " m/s, " << side << " of the way out";
+                ASSERT_TRUE(race) << "an obstacle was hit on the way to " << crossing.Name() << " " << way;
+                ASSERT_FALSE(isPast && !crossing.IsCrossed())
+                    << "a car on the road " << way << ", does not pass through " << crossing.Name() << ": "
+                    << crossing.OffTheRoad(line.Road(), at);
+                EXPECT_TRUE(isGrounded) << crossing.Name() << " is crossed in the air " << way;
                 ASSERT_TRUE(game.RunUntil([&] { return !respawn.IsBeingPlaced(); }, 3));
             }
         }
@@ -322,24 +389,41 @@ void AddCardPaths(const Json& object, std::vector<std::string>& paths) {
     for (const Json& child : object.value("children", Json::array())) AddCardPaths(child, paths);
 }
 
-/// The levels of the catalogue that the game ships, so that a level added there is tested too.
-std::vector<std::string> CatalogueLevels() {
-    const Testing::Harness game{{RegisterGame}};
-    return CataloguePaths();
+std::vector<std::string> CardPaths() {
+    std::vector<std::string> paths;
+    AddCardPaths(*ReadJsonFile(Assets::Folders(), "templates/menu/MapPage.json"), paths);
+    return paths;
+}
+
+/// The tests are listed before any runs, so a file that cannot be read lists none here: LevelFiles says why.
+std::vector<std::string> IfReadable(const std::function<std::vector<std::string>()>& paths) {
+    try {
+        return paths();
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 /// Every level that the catalogue, a card or a map data file speaks of, so that a level left out of any of
 /// them is tested under its name too.
 std::vector<std::string> LevelsSpokenOf() {
     const Testing::Harness game{{RegisterGame}};
-    std::vector<std::string> paths = CataloguePaths();
-    AddCardPaths(*ReadJsonFile(Assets::Folders(), "templates/menu/MapPage.json"), paths);
+    std::vector<std::string> paths = IfReadable(CataloguePaths);
+    std::ranges::copy(IfReadable(CardPaths), std::back_inserter(paths));
     std::ranges::copy(Assets::Folders().List("data/maps"), std::back_inserter(paths));
     std::vector<std::string> levels;
     for (const std::string& path : paths) {
         if (std::ranges::find(levels, path) == levels.end()) levels.push_back(path);
     }
     return levels;
+}
+
+// The files from which the level tests are listed, read as the list is: one that cannot be read would
+// leave its levels untested.
+TEST(LevelFiles, CanBeRead) {
+    const Testing::Harness game{{RegisterGame}};
+    EXPECT_NO_THROW(CataloguePaths());
+    EXPECT_NO_THROW(CardPaths());
 }
 
 /// "data/maps/Level6.json" is Level6. A test's name may hold letters, digits and underscores only.
@@ -352,7 +436,23 @@ std::string TestName(const testing::TestParamInfo<std::string>& level) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::ValuesIn(CatalogueLevels()), TestName);
+INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::ValuesIn(LevelsSpokenOf()), TestName);
+
+/// "☀ (U+2600), 砂 (U+7802)": the letters of `text` that the game's fonts lack, and draw as "?".
+std::string LettersTheFontsLack(std::string_view text) {
+    const Font regular(RegularFont);
+    const Font bold(BoldFont);
+    std::vector<std::string> lacking;
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        const char32_t letter = TakeCharacter(text);
+        const std::string named = fmt::format("{} (U+{:04X})", rest.substr(0, rest.size() - text.size()),
+                                              static_cast<unsigned>(letter));
+        if ((!regular.Has(letter) || !bold.Has(letter)) && std::ranges::find(lacking, named) == lacking.end())
+            lacking.push_back(named);
+    }
+    return fmt::format("{}", fmt::join(lacking, ", "));
+}
 
 /// A level as the menu shows it.
 class LevelCard : public testing::TestWithParam<std::string> {};
@@ -374,6 +474,9 @@ TEST_P(LevelCard, IsInTheCatalogueOnceAndOnTheMapPageOnceUnderANumberOfItsOwn) {
     EXPECT_THAT(cards, SizeIs(1)) << "cards on the map page that show " << GetParam();
     const auto map = Assets::Load<Velmora::Menu::MapData>(GetParam());
     ASSERT_TRUE(map);
+    const std::string lacking = LettersTheFontsLack(map->mapName);
+    EXPECT_TRUE(lacking.empty()) << "the mapName of " << GetParam()
+                                 << " has letters that the game's font lacks and draws as \"?\": " << lacking;
     for (const std::string& other : catalogue) {
         const auto otherMap = Assets::Load<Velmora::Menu::MapData>(other);
         EXPECT_TRUE(other == GetParam() || !otherMap || otherMap->mapNumber != map->mapNumber)
@@ -545,7 +648,7 @@ TEST_P(BouncingCrossing, LeavesARespawnFromWhichTheCarDrivesOn) {
         return next == stops.end() ? HasFinished() : driver.Distance() > *next;
     };
     EXPECT_TRUE(game.RunUntil(isOver, 120) && race && Respawns() == respawns)
-        << "came to grief at " << driver.Distance() << " m";
+        << "came to grief at " << driver.Road().PlaceOf(driver.Distance());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, BouncingCrossing,
@@ -604,8 +707,8 @@ TEST_P(NewcomerOnALevel, FinishesWithFewRespawnsAndCrossesEveryCheckpointOnTheGr
         driver.Drive();
         return HasFinished();
     };
-    ASSERT_TRUE(game.RunUntil(isOver, 240)) << "stuck at " << driver.Distance() << " m";
-    ASSERT_TRUE(race) << "an obstacle was hit at " << driver.Distance() << " m";
+    ASSERT_TRUE(game.RunUntil(isOver, 240)) << "stuck at " << driver.Road().PlaceOf(driver.Distance());
+    ASSERT_TRUE(race) << "an obstacle was hit at " << driver.Road().PlaceOf(driver.Distance());
     fmt::print("{} {}: {:.2f} s, {} respawns\n", std::get<0>(GetParam()), newcomer.name, RaceTime(),
                Respawns());
     EXPECT_LE(Respawns(), 3);
@@ -613,7 +716,7 @@ TEST_P(NewcomerOnALevel, FinishesWithFewRespawnsAndCrossesEveryCheckpointOnTheGr
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, NewcomerOnALevel,
-                         testing::Combine(testing::ValuesIn(CatalogueLevels()), testing::ValuesIn(Newcomers)),
+                         testing::Combine(testing::ValuesIn(LevelsSpokenOf()), testing::ValuesIn(Newcomers)),
                          [](const auto& info) {
                              return TestName({std::get<0>(info.param), info.index}) + "_" +
                                     std::string(std::get<1>(info.param).name);

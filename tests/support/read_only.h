@@ -5,8 +5,9 @@
 
 namespace Testing {
 
-/// While this exists, the files and folders given can be neither written nor changed, not even by root, as
-/// on a disk remounted read-only. Throws where the file system cannot do that.
+/// While this exists, the files and folders given can be neither written nor changed, as on a disk remounted
+/// read-only. Root, whom permissions do not stop, gets the immutable flag; any other user gets the write
+/// permissions taken away. Throws, saying why, where neither holds.
 class ReadOnly {
 public:
     explicit ReadOnly(std::vector<std::filesystem::path> paths);
@@ -15,7 +16,16 @@ public:
     ReadOnly& operator=(const ReadOnly&) = delete;
 
 private:
-    std::vector<std::filesystem::path> paths_;
+    /// What was done to one path, to be undone.
+    struct Held {
+        std::filesystem::path path;
+        bool isImmutable;
+        std::filesystem::perms permissions;  ///< As they were.
+    };
+
+    void Release();
+
+    std::vector<Held> held_;
 };
 
 }  // namespace Testing

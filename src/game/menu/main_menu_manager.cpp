@@ -39,10 +39,10 @@ void MainMenuManager::OnFirstFrame() {
 void MainMenuManager::ReportUnmatchedCards() const {
     const auto progression = ProgressionManager::Instance();
     if (!progression || progression->allMaps.empty()) return;  // Refused or unset, which has been said.
-    std::vector<CatalogueEntry> cards;
+    std::vector<LevelCard> cards;
     for (const auto& card :
          mapSelectionPage->Object().GetAllInChildren<MapScrollItem>(Search::IncludeInactive))
-        cards.push_back(card->Data());
+        cards.push_back({card->Object().Path(), card->Data()});
     for (const std::string& fault : UnmatchedCards(progression->allMaps, cards))
         Log::Error("MainMenuManager: {}.", fault);
 }

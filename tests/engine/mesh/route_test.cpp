@@ -127,7 +127,12 @@ TEST_F(Routes, APlacementPutsItsObjectOnTheRoad) {
 
 TEST_F(Routes, WhatCannotBeBuiltIsRefusedWithOneError) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"type": "Route", "pieces": [{}, {"length": 0}]})", "piece 1: field 'length'"},
+        // Named as a designer counts them, and beside the name that a place would give.
+        {R"({"type": "Route", "pieces": [{}, {"length": 0}]})", "piece 2 of 2 (unnamed): field 'length'"},
+        {R"({"type": "Route", "pieces": [{"name": "a"}, {}, {"length": 0}, {}]})",
+         "piece 3 of 4 (unnamed, after 'a'): field 'length'"},
+        {R"({"type": "Route", "pieces": [{}, {"name": "ramp", "pitch": 99}]})",
+         "piece 'ramp': field 'pitch'"},
         {R"({"type": "Route", "pieces": [{"name": "a"}, {"name": "a"}]})", "two pieces"},
         {R"({"type": "RepeatedMesh", "route": "route.json", "mesh": {}, "spacing": 0})", "'spacing'"},
         {R"({"type": "RepeatedMesh", "route": "route.json", "mesh": {}, "to": "bend+nan"})",

@@ -1,6 +1,9 @@
 #include "engine/core/files.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/carousel.h"
 #include "game/menu/menu_fixture.h"
+#include "game/race/progression/progression_manager.h"
 
 using namespace Engine;
 
@@ -13,6 +16,9 @@ constexpr std::string_view Card5 = R"({"mapData": "data/maps/Level5.json"}}
 constexpr std::string_view CopysCard = R"(
             {"name": "CopysCard", "template": "templates/menu/LevelCard.json",
              "components": {"MapScrollItem": {"mapData": "data/maps/Copy.json"}}})";
+
+constexpr std::string_view BlankCard = R"(,
+            {"name": "BlankCard", "template": "templates/menu/LevelCard.json"})";
 
 /// Card5, then `separator` and a card for the copy.
 std::string WithCopysCard(std::string_view separator) {
@@ -82,8 +88,14 @@ TEST_F(Catalogue, SaysAtLoadWhatWouldHideALevelOrMixUpItsRecords) {
          "ProgressionManager: level 6 (data/maps/Copy.json) names the scene 'Cpoy', but there is no "
          "scenes/Cpoy.json."},
         {"a card without a level", 6, R"("data/maps/Level5.json")", WithCopysCard(","), "Copy",
-         "MainMenuManager: the card of level 6 (data/maps/Copy.json) shows a level that the catalogue "
-         "lacks."},
+         "MainMenuManager: the card Screen/MapPage/Maps/Cards/CopysCard shows level 6 (data/maps/Copy.json), "
+         "a "
+         "level that the catalogue lacks."},
+        {"a card without mapData", 6, R"("data/maps/Level5.json")",
+         std::string(Card5) + std::string(BlankCard), "Copy",
+         "MainMenuManager: the card Screen/MapPage/Maps/Cards/BlankCard shows no level, since its "
+         "MapScrollItem "
+         "has no mapData."},
         {"a missing comma", 6, WithCopy, WithCopysCard(""), "Copy", "Cannot load scene 'Menu': "},
     };
     for (const auto& [mistake, number, list, cards, scene, error] : cases) {
@@ -94,6 +106,38 @@ TEST_F(Catalogue, SaysAtLoadWhatWouldHideALevelOrMixUpItsRecords) {
         EXPECT_THAT(game.Errors(), ElementsAre(HasSubstr(error))) << mistake;
     }
     EXPECT_THAT(game.Errors(), ElementsAre(HasSubstr("templates/menu/MapPage.json")));
+}
+
+// The level of the card before stays the current one, unlocked, yet Go does not race it from a blank card.
+TEST_F(Catalogue, GoOnACardWithoutALevelRacesNone) {
+    game.WriteAsset("templates/menu/MapPage.json",
+                    Replaced(shippedMapPage, Card5, std::string(Card5) + std::string(BlankCard)));
+    game.WriteAsset("scenes/Level5.json", R"({"objects": []})");
+    OpenMapSelection();
+    ProgressionManager::Instance()->UnlockAllLevels();
+    game.Get<Carousel>("Maps").GoToPage(4, false);
+    game.RunFor(1);
+    ASSERT_TRUE(game.Get<Button>("Go").interactable);
+
+    game.Get<Carousel>("Maps").GoToPage(5, false);
+    game.RunFor(1);
+    EXPECT_FALSE(game.Get<Button>("Go").interactable);
+    EXPECT_FALSE(game.Object("Lock").IsActive());
+    Click("Go");
+    game.Press(Control::Enter);
+    game.RunFor(3);
+    EXPECT_EQ(Scenes::ActiveName(), "Menu");
+    EXPECT_THAT(game.Warnings(), Contains("No MapScrollItem found on page 5"));
+}
+
+// Level 1 is open from the start, and every other level is unlocked by the one before it.
+TEST_F(Catalogue, SaysAtLoadThatWithoutALevel1NoLevelCanBeUnlocked) {
+    game.WriteAsset("templates/Managers.json",
+                    Replaced(shippedCatalogue, R"("data/maps/Level1.json", )", ""));
+    OpenMenu();
+    EXPECT_THAT(game.Errors(),
+                Contains("ProgressionManager: level 2 (data/maps/Level2.json) can never be unlocked, "
+                         "since no level has the number 1."));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ void Route::OnLoaded() {
     Vec3 position = start;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const RoutePiece& piece = pieces[i];
-        Within([&] { return fmt::format("piece {}", i); }, [&] { piece.Check(); });
+        Within([&] { return NameOfPiece(i); }, [&] { piece.Check(); });
         if (!piece.name.empty() && &*std::ranges::find(pieces, piece.name, &RoutePiece::name) != &piece)
             throw ContentError("two pieces are named '{}'", piece.name);
 
@@ -130,6 +130,21 @@ float Route::NearestDistance(const Vec3& point) const {
         distance = std::clamp(distance, 0.0f, length_);
     }
     return distance;
+}
+
+std::string Route::NameOfPiece(std::size_t index) const {
+    if (!pieces[index].name.empty()) return fmt::format("piece '{}'", pieces[index].name);
+    const auto named =
+        std::find_if(pieces.rbegin() + static_cast<std::ptrdiff_t>(pieces.size() - index), pieces.rend(),
+                     [](const RoutePiece& piece) { return !piece.name.empty(); });
+    const std::string after = named == pieces.rend() ? "" : fmt::format(", after '{}'", named->name);
+    return fmt::format("piece {} of {} (unnamed{})", index + 1, pieces.size(), after);
+}
+
+std::string Route::PlaceOf(float distance) const {
+    const std::size_t piece = MarkAt(distance).piece;
+    return fmt::format("{:.1f} m along the route, {:.1f} m into {}", distance,
+                       distance - joints_[piece].distance, NameOfPiece(piece));
 }
 
 std::optional<float> Route::LowestWithin(const Vec3& point, float radius) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,12 @@ public:
 
     /// The distance at which the route comes nearest to `point`.
     float NearestDistance(const Vec3& point) const;
+
+    /// As a designer finds it: "piece 'gully'", or "piece 17 of 21 (unnamed, after 'gully')", counted from 1.
+    std::string NameOfPiece(std::size_t index) const;
+
+    /// "3115.5 m along the route, 12.0 m into piece 'bend'".
+    std::string PlaceOf(float distance) const;
 
     /// The route's least height within `radius` of `point`, seen from above; nothing if it stays outside.
     std::optional<float> LowestWithin(const Vec3& point, float radius) const;

@@ -28,8 +28,8 @@ private:
                const Surface& surface);
 
     Overlay& overlay_;
-    Font regular_{"fonts/Play-Regular.ttf"};
-    Font bold_{"fonts/Play-Bold.ttf"};
+    Font regular_{RegularFont};
+    Font bold_{BoldFont};
     Typesetter typesetter_;
     GlyphCache glyphs_;
 };

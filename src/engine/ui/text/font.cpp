@@ -61,6 +61,10 @@ Font::Glyph Font::GlyphFor(char32_t character) const {
     return glyph != 0 ? glyph : FT_Get_Char_Index(face_->face, '?');
 }
 
+bool Font::Has(char32_t character) const {
+    return FT_Get_Char_Index(face_->face, character) != 0;
+}
+
 float Font::Advance(Glyph glyph) const {
     FT_Fixed advance = 0;
     FT_Get_Advance(face_->face, glyph, FT_LOAD_NO_SCALE, &advance);

@@ -9,6 +9,10 @@
 
 namespace Engine {
 
+/// The typefaces of every label, as `TextStyle::bold` picks them.
+inline constexpr std::string_view RegularFont = "fonts/Play-Regular.ttf";
+inline constexpr std::string_view BoldFont = "fonts/Play-Bold.ttf";
+
 /// One typeface, read by FreeType. Its measures are fractions of the font size.
 class Font {
 public:
@@ -33,6 +37,7 @@ public:
 
     /// A question mark stands in for a character that the font lacks.
     Glyph GlyphFor(char32_t character) const;
+    bool Has(char32_t character) const;
 
     float Advance(Glyph glyph) const;
     float CapitalHeight() const { return capitalHeight_; }

@@ -89,6 +89,9 @@ void MapSelectionController::OnPageChanged(int pageIndex, bool immediate) {
     const auto map = MapOnPage(pageIndex);
     if (!map) {
         Log::Warning("No MapScrollItem found on page {}", pageIndex);
+        // The level before stays the current one, but Go would race it from a card that shows another.
+        if (goButton) goButton->interactable = false;
+        if (lockIcon) lockIcon->SetActive(false);
         return;
     }
     currentMapData = map;

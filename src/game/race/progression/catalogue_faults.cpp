@@ -56,18 +56,22 @@ std::vector<std::string> MissingScenes(std::span<const CatalogueEntry> catalogue
 }
 
 std::vector<std::string> UnmatchedCards(std::span<const CatalogueEntry> catalogue,
-                                        std::span<const CatalogueEntry> cards) {
+                                        std::span<const LevelCard> cards) {
     std::vector<std::string> faults;
     for (const CatalogueEntry& map : catalogue) {
         if (!map) continue;
-        const auto count = std::ranges::count(cards, map);
+        const auto count = std::ranges::count(cards, map, &LevelCard::map);
         if (count == 0) faults.push_back(fmt::format("{} has no card on the map page", NameOf(map)));
         if (count > 1) faults.push_back(fmt::format("{} has {} cards on the map page", NameOf(map), count));
     }
-    for (const CatalogueEntry& card : cards) {
-        if (card && std::ranges::count(catalogue, card) == 0)
+    for (const LevelCard& card : cards) {
+        if (!card.map) {
             faults.push_back(
-                fmt::format("the card of {} shows a level that the catalogue lacks", NameOf(card)));
+                fmt::format("the card {} shows no level, since its MapScrollItem has no mapData", card.path));
+        } else if (std::ranges::count(catalogue, card.map) == 0) {
+            faults.push_back(fmt::format("the card {} shows {}, a level that the catalogue lacks", card.path,
+                                         NameOf(card.map)));
+        }
     }
     return faults;
 }

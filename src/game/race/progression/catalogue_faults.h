@@ -25,6 +25,13 @@ std::vector<std::string> NumberGaps(std::span<const CatalogueEntry> catalogue);
 /// Every level whose scene is not among the scenes, which the map page's Go could not start.
 std::vector<std::string> MissingScenes(std::span<const CatalogueEntry> catalogue);
 
-/// Every level without exactly one card, and every card whose level the catalogue lacks.
+/// A card of the map page.
+struct LevelCard {
+    std::string path;  ///< Of its object, as the file names it: "MapPage/Maps/Cards/Card6".
+    CatalogueEntry map;
+};
+
+/// Every level without exactly one card, every card whose level the catalogue lacks, and every card that
+/// shows no level. Unlike the others, these speak of the cards as well.
 std::vector<std::string> UnmatchedCards(std::span<const CatalogueEntry> catalogue,
-                                        std::span<const CatalogueEntry> cards);
+                                        std::span<const LevelCard> cards);
