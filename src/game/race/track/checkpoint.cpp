@@ -28,9 +28,15 @@ void Checkpoint::OnTriggerEntered(Collider& other) {
     respawn->SetRespawnPoint(car.Position(), car.Rotation(), body ? body->Velocity() : Vec3(),
                              body ? body->AngularVelocity() : Vec3(), boost && boost->IsBoosting(),
                              boost ? boost->GetRemainingTime() : 0.0f,
-                             boost ? boost->GetTotalDuration() : 0.0f);
+                             boost ? boost->GetTotalDuration() : 0.0f, this);
     hasBeenActivated = true;
     Log::Info("Checkpoint activated: {}", Object().name);
+}
+
+std::optional<CastHit> Checkpoint::RoadThrough(LayerMask drivable) const {
+    const Bounds bounds = Object().Get<Collider>()->WorldBounds();
+    const Vec3 top{bounds.Centre().x, bounds.max.y, bounds.Centre().z};
+    return Physics::Raycast(top, -Axis::Up, 2.0f * bounds.Size().y, drivable);
 }
 
 void Checkpoint::OnDrawGizmos(Gizmos& gizmos) {
