@@ -78,9 +78,10 @@ void RespawnScript::SetRespawnPoint(const Vec3& newPosition, const Quat& newRota
     initialNitroBoosting = isBoosting;
     initialNitroTimer = nitroTimer;
     initialNitroDuration = nitroDuration;
+    // Crossed again, as by a car that turned back through it, the same checkpoint gives no fresh start.
+    if (takenBy != snapshotTakenBy) releasesFromCheckpoint = 0;
     snapshotTakenBy = takenBy;
     wasGrounded = vehicle && vehicle->vehicleIsGrounded;
-    releasesFromSnapshot = 0;
     Log::Info("Respawn point updated to: ({:.2f}, {:.2f}, {:.2f})", newPosition.x, newPosition.y,
               newPosition.z);
 }
@@ -91,7 +92,7 @@ Routine RespawnScript::RespawnRoutine() {
     const bool wasKinematic = rb && rb->IsKinematic();
     if (rb) rb->SetKinematic(true);
     const Placement placement = NextPlacement();
-    ++releasesFromSnapshot;
+    ++releasesFromCheckpoint;
     Object().SetPositionAndRotation(placement.position, placement.rotation);
 
     co_await GameSeconds(respawnDelay);
@@ -109,8 +110,9 @@ Routine RespawnScript::RespawnRoutine() {
 // Given back as it was taken, a snapshot that led to a fall leads to the same fall again, and the player is
 // stuck there until a restart: a car that crossed the checkpoint at the road's edge heading off it, turned,
 // sliding, reversing or nosed into a wall, and one in the air or on two wheels, which can only land on its
-// nose, tail or roof. So a snapshot is given back only once, and only if the car can land from it. Any other
-// release sets the car still on the road through the checkpoint, from where every level can be finished.
+// nose, tail or roof. So a snapshot is given back only on the first release since its checkpoint was
+// reached, and only if the car can land from it. Any other release sets the car still on the road through
+// the checkpoint, from where every level can be finished.
 RespawnScript::Placement RespawnScript::NextPlacement() const {
     const Placement asTaken{initialPosition, initialRotation, initialLinearVelocity, initialAngularVelocity};
     if (!snapshotTakenBy || !vehicle) return asTaken;  // The start, where the car stood still; or no wheels.
@@ -120,7 +122,7 @@ RespawnScript::Placement RespawnScript::NextPlacement() const {
                      snapshotTakenBy->Object().Path());
         return asTaken;
     }
-    if (releasesFromSnapshot == 0 && CanLand(road->normal)) return asTaken;
+    if (releasesFromCheckpoint == 0 && CanLand(road->normal)) return asTaken;
     return StillOnTheRoad(*road);
 }
 

@@ -17,9 +17,9 @@ class Checkpoint;
 /// On the player's car: keeps one snapshot of it, and puts it back there, moving as it was.
 ///
 /// So that no snapshot can lead to the same fall twice, a snapshot that a checkpoint took is given back as
-/// it was taken only on the first release from it, and only if the car can land from it. Every other
-/// release from it sets the car still on its wheels in the middle of the road through that checkpoint,
-/// facing through it.
+/// it was taken only on the first release since the car reached that checkpoint, and only if the car can
+/// land from it. Every other release sets the car still on its wheels in the middle of the road through
+/// that checkpoint, facing through it.
 class RespawnScript : public Engine::Component {
 public:
     static void Describe(Engine::Type<RespawnScript>& type);
@@ -73,7 +73,7 @@ private:
     Engine::Ref<Corvane::HalvexVehicleController> vehicle;
     Engine::Ref<Checkpoint> snapshotTakenBy;  ///< Empty for the start.
     bool wasGrounded = false;                 ///< On two wheels or more, when the snapshot was taken.
-    int releasesFromSnapshot = 0;
+    int releasesFromCheckpoint = 0;           ///< Since the car reached the one that took the snapshot.
     bool isRespawning = false;
     int respawnCount = 0;
     Engine::RunningRoutine releaseStep;
