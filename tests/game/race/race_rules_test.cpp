@@ -240,6 +240,15 @@ TEST_F(Respawns, GiveBackTheStartOrASnapshotOfACarWithoutWheelsEveryTime) {
         ExpectAsTaken(RespawnByR(), taken, name);
 }
 
+// A checkpoint's volume may stand a little above the road, as on a crest: the road just below it counts.
+TEST_F(Respawns, SetTheCarOnTheRoadJustBelowACheckpointsVolume) {
+    StartAtOnce(R"(, {"name": "Raised", "layer": "Trigger", "position": [0, 11, 20], "components": {
+        "BoxCollider": {"isTrigger": true, "size": [200, 20, 2]}, "Checkpoint": {}}})");
+    (void)Cross({0, 0, 0}, 2.5f, {0, 0, 30});
+    ExpectStillOnTheRoad(RespawnByR(), "in the air below a raised checkpoint");
+    EXPECT_THAT(game.Warnings(), IsEmpty());
+}
+
 // A checkpoint hung above the road, with nothing to drive on within its height below it.
 TEST_F(Respawns, PutTheCarBackAsItCrossedACheckpointWithNoRoadThroughIt) {
     StartAtOnce(R"(, {"name": "High", "layer": "Trigger", "position": [0, 40, 20], "components": {

@@ -18,9 +18,8 @@ void Checkpoint::Describe(Type<Checkpoint>& type) {
 void Checkpoint::OnTriggerEntered(Collider& other) {
     if (oneTimeUse && hasBeenActivated) return;
 
-    // A respawn puts the car back inside this volume; that must not replace the snapshot it came from.
     const auto respawn = other.Object().GetInParents<RespawnScript>();
-    if (!respawn || respawn->IsBeingPlaced()) return;
+    if (!respawn) return;
 
     const SceneObject& car = respawn->Object();
     const auto body = car.Get<Body>();

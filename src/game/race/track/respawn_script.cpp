@@ -18,10 +18,6 @@ namespace {
 /// rides on two: its 0.5 m of spring travel across its 1.68 m track, with a little to spare.
 constexpr float RecoverableTilt = 15.0f;
 
-Routine OnePhysicsStep() {
-    co_await NextPhysicsStep();
-}
-
 }  // namespace
 
 void RespawnScript::Describe(Type<RespawnScript>& type) {
@@ -104,7 +100,6 @@ Routine RespawnScript::RespawnRoutine() {
     }
     if (nitroBoost) RestoreNitro();
     isRespawning = false;
-    releaseStep = StartRoutine(OnePhysicsStep());
 }
 
 // Given back as it was taken, a snapshot that led to a fall leads to the same fall again, and the player is

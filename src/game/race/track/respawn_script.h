@@ -35,9 +35,9 @@ public:
 
     int RespawnCount() const { return respawnCount; }
 
-    /// From a respawn's start through the physics step after the release: the car has not driven to
-    /// wherever it is then.
-    bool IsBeingPlaced() const { return isRespawning || releaseStep.IsRunning(); }
+    /// From a respawn's start to the release. The car is held still meanwhile, and a checkpoint that it is
+    /// put inside sees no entry, then or on its release.
+    bool IsBeingPlaced() const { return isRespawning; }
 
     void OnEdited() override;
 
@@ -76,5 +76,4 @@ private:
     int releasesFromCheckpoint = 0;           ///< Since the car reached the one that took the snapshot.
     bool isRespawning = false;
     int respawnCount = 0;
-    Engine::RunningRoutine releaseStep;
 };
