@@ -43,6 +43,13 @@ void Driver::Drive() {
     Report(Wanted());
 }
 
+void Driver::LetGo() {
+    for (const Control control :
+         {Control::PadStickRight, Control::PadStickLeft, Control::PadRightTrigger, Control::PadLeftTrigger,
+          Control::Up, Control::Down, Control::Left, Control::Right})
+        Input::Current().Report(control, 0.0f);
+}
+
 void Driver::Follow() {
     constexpr float Lost = 30.0f;  // Metres from where it was on the road: put elsewhere, as by a respawn.
     const Vec3 position = car_->Object().Position();

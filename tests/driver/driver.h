@@ -31,6 +31,9 @@ public:
     /// Sets the controls for the next frame.
     void Drive();
 
+    /// Lets go of every control that it works.
+    static void LetGo();
+
     /// Metres along the route.
     float Distance() const { return distance_; }
     const Engine::Route& Road() const { return line_.Road(); }

@@ -19,6 +19,9 @@ public:
     /// One over the radius of the line's bend there, seen from above.
     float CurvatureAt(float distance) const;
 
+    /// Metres from the middle of the road to its edge, on the right.
+    float HalfWidthAt(float distance) const;
+
 private:
     struct Waypoint {
         float distance;
@@ -26,7 +29,6 @@ private:
     };
 
     Waypoint Locate(const Engine::Vec3& point) const;
-    float HalfWidthAt(float distance) const;
     void AvoidObstacles();
     float SideAt(float distance) const;
     float LowestHalfWidthNear(float distance) const;

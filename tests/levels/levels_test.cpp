@@ -110,11 +110,11 @@ private:
 };
 
 /// Whether one checkpoint, and not another of its name, has been crossed since this began to watch it.
-class CheckpointCrossing {
+class CrossingWatch {
 public:
     static constexpr float Overshoot = 30;  ///< Metres past it along the route, by which it has been missed.
 
-    CheckpointCrossing(const LogRecorder& log, const Checkpoint& checkpoint)
+    CrossingWatch(const LogRecorder& log, const Checkpoint& checkpoint)
         : log_(log),
           checkpoint_(checkpoint),
           line_("Checkpoint activated: " + checkpoint.Object().name),
@@ -295,7 +295,7 @@ TEST_P(Level, EveryCheckpointIsCrossedOnTheGroundAtEverySpeedAndLine) {
                 PutCar({line.PointAt(from) + road.rotation * Vec3(0, 0.8f, 0), road.rotation},
                        road.rotation * Vec3(0, 0, speed));
                 Driver driver(Driver::Braking::Never, Driver::Habit::Smooth, side);
-                CheckpointCrossing crossing(game.log, *checkpoint);
+                CrossingWatch crossing(game.log, *checkpoint);
                 const std::string way = fmt::format("at {} m/s, {} of the way out", speed, side);
                 const int respawns = Respawns();
                 bool isGrounded = true;  // As it crossed, if it did.
@@ -305,8 +305,7 @@ TEST_P(Level, EveryCheckpointIsCrossedOnTheGroundAtEverySpeedAndLine) {
                         if (!race) return true;
                         driver.Drive();
                         // Off the road or in the air, it may pass by as a fall does, which the level allows.
-                        isPast =
-                            driver.Distance() > at + CheckpointCrossing::Overshoot && car.vehicleIsGrounded;
+                        isPast = driver.Distance() > at + CrossingWatch::Overshoot && car.vehicleIsGrounded;
                         if (!crossing.See()) return isPast || Respawns() > respawns;
                         isGrounded = car.vehicleIsGrounded;
                         return true;
@@ -608,56 +607,161 @@ TEST_P(FifthLevel, ShowsTheCarWholeStoppedJustPastABarrier) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FifthLevel, testing::Values("data/maps/Level5.json"), TestName);
 
-/// A checkpoint that the car once crossed while still bouncing from a landing.
+/// How a checkpoint is crossed, as a player may: in the car's pose and speed there, seen from the road.
 struct Crossing {
-    std::string_view level;  ///< Its map data file.
-    std::string_view checkpoint;
+    std::string_view name;
+    float side;     ///< To the right of the middle, as a share of the way to the edge.
+    Vec3 tilt;      ///< Degrees about x, y and z from facing along the road; y turns it to the right.
+    float height;   ///< Metres above the road.
+    Vec3 velocity;  ///< m/s, in the car's own axes, or the road's where it slides.
+    bool slides;    ///< Going along the road whichever way it faces.
+    Vec3 spin;      ///< Radians a second, in the road's axes.
+};
+
+constexpr Crossing Crossings[] = {
+    {"AtTheLeftEdgeHeadingOff", -0.8f, {0, -15, 0}, 0.8f, {0, 0, 35}, false, {}},
+    {"AtTheRightEdgeHeadingOff", 0.8f, {0, 15, 0}, 0.8f, {0, 0, 35}, false, {}},
+    {"TurnedTwentyDegrees", 0.0f, {0, 20, 0}, 0.8f, {0, 0, 35}, false, {}},
+    {"TurnedSixtyDegrees", 0.0f, {0, -60, 0}, 0.8f, {0, 0, 35}, false, {}},
+    {"SlidingOnTheHandbrake", 0.3f, {0, 35, 0}, 0.8f, {0, 0, 30}, true, {0, 1.5f, 0}},
+    {"ReversingThroughItFromBehind", 0.0f, {0, 0, 0}, 0.8f, {0, 0, -50}, false, {}},
+    {"AgainstAWall", 0.75f, {0, 60, 0}, 0.8f, {3, 0, 15}, true, {}},
+    {"BouncedOntoItsTail", -0.1f, {-60, 0, 10}, 1.6f, {3, 3, 55}, true, {-2, 1, 1.5f}},
+};
+
+/// What the player does once the car is let go.
+enum class Player {
+    HoldsUpAlone,  ///< For a while after each release; then drives.
+    DoesNothing,   ///< For a while after each release; then drives.
+    Steers,        ///< Drives throughout.
 };
 
 void PrintTo(const Crossing& crossing, std::ostream* out) {
-    *out << crossing.level << " " << crossing.checkpoint;
+    *out << crossing.name;
 }
 
-class BouncingCrossing : public RunningLevel, public testing::WithParamInterface<Crossing> {
+class CheckpointCrossing : public RunningLevel,
+                           public testing::WithParamInterface<std::tuple<std::string, Crossing>> {
 protected:
-    void SetUp() override { Start(std::string(GetParam().level)); }
+    /// Seconds after each release that a player who holds Up alone, or does nothing, keeps at it. Neither
+    /// follows a bend, so the steering driver takes over after it, and as a player would, presses R once
+    /// the car has stood still for `StuckSeconds`. From a standstill the car covers some 20 m in 2 s, and
+    /// no bend of a level takes it off the road within that; 3 s of Up alone in the middle of level 4's
+    /// hook does.
+    static constexpr float HandsOffSeconds = 2.0f;
+    static constexpr float StuckSeconds = 3.0f;
+
+    void SetUp() override { Start(std::get<0>(GetParam())); }
+
+    struct Gate {
+        float distance;
+        std::string name;
+        float halfWidth;  ///< Metres, of its volume.
+    };
+
+    /// By distance along the route.
+    static std::vector<Gate> Gates(const Testing::RacingLine& line) {
+        std::vector<Gate> gates;
+        for (const auto& checkpoint : World::FindAll<Checkpoint>()) {
+            const SceneObject& object = checkpoint->Object();
+            gates.push_back({line.Road().NearestDistance(object.Position()), object.name,
+                             object.Get<BoxCollider>()->WorldForm().pose.scale.x});
+        }
+        std::ranges::sort(gates, {}, &Gate::distance);
+        return gates;
+    }
+
+    /// Puts the car just before the checkpoint at `at`, or just past it when it crosses in reverse, and
+    /// waits until the checkpoint has taken its snapshot.
+    testing::AssertionResult Cross(const Testing::RacingLine& line, const Gate& gate) {
+        const Crossing& crossing = std::get<1>(GetParam());
+        // Out of the checkpoint first, where the last drive may have stopped: only an entry counts.
+        PutCar(line.Road().PoseBeside(gate.distance, {0, 100}, false));
+        game.Step();
+        const float from = gate.distance + (crossing.velocity.z < 0 && !crossing.slides ? 3.5f : -3.5f);
+        const Pose road = line.Road().PoseBeside(from, {0, crossing.height}, false);
+        // A checkpoint may span less than the road: its edge is then the edge that counts.
+        const float across = crossing.side * std::min(line.HalfWidthAt(from), gate.halfWidth);
+        const Quat rotation = road.rotation * FromEuler(crossing.tilt);
+        const Vec3 velocity = (crossing.slides ? road.rotation : rotation) * crossing.velocity;
+        PutCar({road.position + road.rotation * Vec3(across, 0, 0), rotation}, velocity,
+               road.rotation * crossing.spin);
+        const std::string crossed = "Checkpoint activated: " + gate.name;
+        const int before = game.log.Count(crossed);
+        if (game.RunUntil([&] { return game.log.Count(crossed) > before; }, 1))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << gate.name << " was not crossed";
+    }
+
+    /// After R at once, how many more respawns it takes `player` to reach `next`, or the finish; nothing
+    /// if the car never gets there.
+    std::optional<int> RespawnsOnTheWayTo(const std::optional<Gate>& next, Player player) {
+        const RespawnScript& respawn = game.Find<RespawnScript>();
+        const auto& car = game.Find<Corvane::HalvexVehicleController>();
+        const std::string reached = next ? "Checkpoint activated: " + next->name : std::string();
+        const int reachedBefore = next ? game.log.Count(reached) : 0;
+        game.Press(Control::R);
+        const int first = Respawns();
+        Driver driver;
+        double releasedAt = 0;
+        double movedAt = 0;
+        const auto isOver = [&] {
+            if (!race) return true;
+            if (respawn.IsBeingPlaced()) {
+                releasedAt = movedAt = Time::Now();
+                return false;
+            }
+            if (player != Player::Steers && Time::Now() - releasedAt < HandsOffSeconds) {
+                Driver::LetGo();
+                game.Hold(Control::Up, player == Player::HoldsUpAlone ? 1.0f : 0.0f);
+                movedAt = Time::Now();
+            } else {
+                if (std::abs(car.localVehicleVelocity.z) > 1.0f) movedAt = Time::Now();
+                if (Time::Now() - movedAt > StuckSeconds) {
+                    game.Press(Control::R);
+                    return false;
+                }
+                game.Release(Control::Up);
+                driver.Drive();
+            }
+            return next ? game.log.Count(reached) > reachedBefore : HasFinished();
+        };
+        const bool arrived = game.RunUntil(isOver, 60) && race;
+        Driver::LetGo();
+        if (!arrived || !game.RunUntil([&] { return !respawn.IsBeingPlaced(); }, 3)) return {};
+        return Respawns() - first;
+    }
 };
 
-// Bounced up onto its tail, rolling and drifting, it takes its snapshot in the air; R then.
-TEST_P(BouncingCrossing, LeavesARespawnFromWhichTheCarDrivesOn) {
+// A crossing whose snapshot leads to a fall: given back at every release, it led to the same fall for ever.
+// After the first release, as the snapshot was taken, the car reaches the next checkpoint with at most one
+// more respawn.
+TEST_P(CheckpointCrossing, LeavesEveryPlayerARespawnFromWhichTheCarDrivesOn) {
     SkipTutorials();
     const Testing::RacingLine line;
-    const std::string name(GetParam().checkpoint);
-    const std::vector<float> stops = CheckpointDistances(line);
-    const float at = line.Road().NearestDistance(game.Object("Gates/" + name).Position());
-    const auto next = std::ranges::upper_bound(stops, at + 1.0f);
-
-    const Pose road = line.Road().PoseBeside(at - 6, {-1, 1.6f}, false);
-    PutCar({road.position, road.rotation * FromEuler({-60, 0, 10})}, road.rotation * Vec3(3, 3, 55),
-           road.rotation * Vec3(-2, 1, 1.5f));
-    ASSERT_TRUE(game.RunUntil([&] { return game.log.Count("Checkpoint activated: " + name) > 0; }, 2));
-    ASSERT_FALSE(game.Find<Corvane::HalvexVehicleController>().vehicleIsGrounded);
-
-    game.Press(Control::R);
-    ASSERT_TRUE(game.RunUntil([&] { return !game.Find<RespawnScript>().IsBeingPlaced(); }, 3));
-    const int respawns = Respawns();
-    Driver driver;
-    const auto isOver = [&] {
-        if (!race || Respawns() > respawns) return true;
-        driver.Drive();
-        return next == stops.end() ? HasFinished() : driver.Distance() > *next;
-    };
-    EXPECT_TRUE(game.RunUntil(isOver, 120) && race && Respawns() == respawns)
-        << "came to grief at " << driver.Road().PlaceOf(driver.Distance());
+    const std::vector<Gate> gates = Gates(line);
+    std::vector<std::string> stuck;
+    for (std::size_t i = 0; i < gates.size(); ++i) {
+        const auto next = i + 1 < gates.size() ? std::optional(gates[i + 1]) : std::nullopt;
+        for (const Player player : {Player::HoldsUpAlone, Player::DoesNothing, Player::Steers}) {
+            ASSERT_TRUE(Cross(line, gates[i]));
+            const std::optional<int> respawns = RespawnsOnTheWayTo(next, player);
+            ASSERT_TRUE(race) << "an obstacle was hit after " << gates[i].name;
+            if (respawns && *respawns <= 1) continue;
+            stuck.push_back(
+                fmt::format("{} for the player who {}: {}", gates[i].name,
+                            std::array{"holds Up alone", "does nothing", "steers"}[static_cast<int>(player)],
+                            respawns ? fmt::format("{} more respawns", *respawns) : "never got on"));
+        }
+    }
+    EXPECT_THAT(stuck, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, BouncingCrossing,
-                         testing::Values(Crossing{"data/maps/Level3.json", "Checkpoint2"},
-                                         Crossing{"data/maps/Level4.json", "Checkpoint3"},
-                                         Crossing{"data/maps/Level5.json", "Checkpoint3"}),
+INSTANTIATE_TEST_SUITE_P(Shipped, CheckpointCrossing,
+                         testing::Combine(testing::ValuesIn(LevelsSpokenOf()), testing::ValuesIn(Crossings)),
                          [](const auto& info) {
-                             return TestName({std::string(info.param.level), info.index}) + "_" +
-                                    std::string(info.param.checkpoint);
+                             return TestName({std::get<0>(info.param), info.index}) + "_" +
+                                    std::string(std::get<1>(info.param).name);
                          });
 
 /// How a newcomer drives until its first fall: its habits with the controls, and the line that it keeps

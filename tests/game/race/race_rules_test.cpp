@@ -110,42 +110,154 @@ TEST_F(RaceRules, AnyBodyInADeathZoneRespawnsTheCarAndPressesMeanwhileAreNotCoun
     EXPECT_EQ(respawn.RespawnCount(), 2);
 }
 
-// Passed in the air or on the wheels of one side, a checkpoint's snapshot could land the car only on its
-// nose, tail or roof; upright and on four wheels, as it is passed on any other day, it is given back as it
-// was.
-TEST_F(RaceRules, ARespawnSetsACarPassedInTheAirOrOnTwoWheelsBackOnItsWheels) {
+/// How a respawn lets the car go, in the step of its release, before it moves.
+struct Release {
+    Vec3 position;
+    Quat rotation;
+    Vec3 velocity;
+    Vec3 spin;
+};
+
+class Respawns : public RaceRules {
+protected:
+    SceneObject& Car() const { return game.Object("Car"); }
+    Body& CarBody() const { return *Car().Get<Body>(); }
+
+    /// Puts the car just before the checkpoint at `z`, and waits for it to take its snapshot.
+    Release Cross(const Vec3& tilt, float height, const Vec3& velocity, float z = 20) {
+        game.RunFor(0.1f);  // Just let go, the car is still being put back, and crosses nothing.
+        Car().SetPositionAndRotation({2, height, velocity.z < 0 ? z + 2 : z - 2}, FromEuler(tilt));
+        CarBody().SetVelocity(velocity);
+        CarBody().SetAngularVelocity({-1, 0.5f, 2});
+        const int before = game.log.Count("Checkpoint activated");
+        EXPECT_TRUE(game.RunUntil([&] { return game.log.Count("Checkpoint activated") > before; }, 1));
+        return Seen();
+    }
+
+    Release RespawnByR() {
+        game.Press(Control::R);
+        EXPECT_TRUE(game.RunUntil([&] { return !CarBody().IsKinematic(); }, 3));
+        return Seen();
+    }
+
+    Release Seen() const {
+        return {Car().Position(), Car().Rotation(), CarBody().Velocity(), CarBody().AngularVelocity()};
+    }
+
+    /// Still on its wheels in the middle of the road through the checkpoint at z = 20, facing through it.
+    static void ExpectStillOnTheRoad(const Release& release, std::string_view name) {
+        EXPECT_NEAR(release.position.x, 0, 0.01f) << name;
+        EXPECT_NEAR(release.position.z, 20, 0.01f) << name;
+        EXPECT_NEAR(release.position.y, 0.86f, 0.01f) << name;
+        EXPECT_LT(Angle(release.rotation * Axis::Forward, Axis::Forward), 0.1f) << name;
+        EXPECT_LT(Angle(release.rotation * Axis::Up, Axis::Up), 0.1f) << name;
+        EXPECT_EQ(release.velocity, Vec3()) << name;
+        EXPECT_EQ(release.spin, Vec3()) << name;
+    }
+
+    static void ExpectAsTaken(const Release& release, const Release& taken, std::string_view name) {
+        EXPECT_EQ(release.position, taken.position) << name;
+        EXPECT_LT(Angle(release.rotation * Axis::Forward, taken.rotation * Axis::Forward), 0.01f) << name;
+        EXPECT_LT(Angle(release.rotation * Axis::Up, taken.rotation * Axis::Up), 0.01f) << name;
+        EXPECT_EQ(release.velocity, taken.velocity) << name;
+        EXPECT_EQ(release.spin, taken.spin) << name;
+    }
+};
+
+// A snapshot from which the car can land is given back once as it was taken; any other release, and every
+// later one from the same snapshot, sets the car still on the road through the checkpoint, whichever way it
+// was going. In the air or on the wheels of one side the car could land only on its nose, tail or roof.
+TEST_F(Respawns, GiveASnapshotBackOnceAndOnlyWhereTheCarCanLand) {
     struct Case {
         const char* name;
         Vec3 tilt;  ///< Degrees about x, y and z.
         float height;
-        bool isPutUpright;
+        Vec3 velocity;
+        bool canLand;
     };
-    for (const Case& c : {Case{"in the air on its tail", {-60, 0, 10}, 2.5f, true},
-                          Case{"in the air, level", {0, 0, 5}, 3, true},
-                          Case{"on the wheels of one side", {0, 0, 35}, 1.0f, true},
-                          Case{"leaning a little", {0, 0, 8}, 0.8f, false}}) {
+    for (const Case& c : {Case{"on its wheels, heading off", {0, 30, 0}, 0.8f, {15, 0, 26}, true},
+                          Case{"leaning a little", {0, 0, 8}, 0.8f, {4, 1, 30}, true},
+                          Case{"reversing through it", {0, 0, 0}, 0.8f, {0, 0, -60}, true},
+                          Case{"in the air on its tail", {-60, 0, 10}, 2.5f, {4, 1, 30}, false},
+                          Case{"in the air, level", {0, 0, 5}, 3, {4, 1, 30}, false},
+                          Case{"on the wheels of one side", {0, 0, 35}, 1.0f, {4, 1, 30}, false}}) {
         StartAtOnce(Gate("Checkpoint", 20));
-        SceneObject& car = game.Object("Car");
-        Body& body = *car.Get<Body>();
-        car.SetPositionAndRotation({0, c.height, 18}, FromEuler(c.tilt));
-        body.SetVelocity({4, 1, 30});
-        body.SetAngularVelocity({-1, 0.5f, 2});
-        ASSERT_TRUE(game.RunUntil([&] { return game.log.Count("Checkpoint activated") > 0; }, 1)) << c.name;
-        const Vec3 velocity = body.Velocity();
-        game.Press(Control::R);
-        ASSERT_TRUE(game.RunUntil([&] { return !body.IsKinematic(); }, 3));  // Let go, and not moved yet.
-        if (c.isPutUpright) {
-            EXPECT_LT(Angle(car.Up(), Axis::Up), 1) << c.name;
-            EXPECT_LT(Angle(car.Forward(), Axis::Forward), 1) << c.name;
-            EXPECT_NEAR(body.Velocity().z, velocity.z, 1) << c.name;
-            EXPECT_NEAR(body.Velocity().x, 0, 1) << c.name;
-            EXPECT_LT(glm::length(body.AngularVelocity()), 0.2f) << c.name;
+        const int crossings = game.log.Count("Checkpoint activated");
+        const Release taken = Cross(c.tilt, c.height, c.velocity);
+        const Release first = RespawnByR();
+        if (c.canLand) {
+            ExpectAsTaken(first, taken, c.name);
         } else {
-            EXPECT_NEAR(Angle(car.Up(), Axis::Up), c.tilt.z, 3) << c.name;
-            EXPECT_NEAR(body.Velocity().x, velocity.x, 1) << c.name;
-            EXPECT_GT(glm::length(body.AngularVelocity()), 1) << c.name;
+            ExpectStillOnTheRoad(first, c.name);
         }
+        game.RunFor(0.5f);
+        ExpectStillOnTheRoad(RespawnByR(), c.name);
+        game.RunFor(0.5f);
+        ExpectStillOnTheRoad(RespawnByR(), c.name);
+        EXPECT_EQ(game.log.Count("Checkpoint activated"), crossings + 1) << c.name;  // Not when put inside.
     }
+}
+
+// Each checkpoint crossed takes a snapshot of its own, which is given back once again.
+TEST_F(Respawns, GiveEachNewSnapshotBackOnceAsItWasTaken) {
+    StartAtOnce(Gate("Checkpoint", 20) + Gate("Checkpoint", 60));
+    (void)Cross({}, 0.8f, {0, 0, 20});
+    (void)RespawnByR();
+    ExpectStillOnTheRoad(RespawnByR(), "twice from the first");
+    const Release taken = Cross({}, 0.8f, {0, 0, 20}, 60);
+    ExpectAsTaken(RespawnByR(), taken, "once from the second");
+}
+
+// Put where its wheels touch the road, the car neither drops onto it nor is thrown off it.
+TEST_F(Respawns, SetTheCarStillOnTheRoadAtTheHeightAtWhichItStands) {
+    StartAtOnce(Gate("Checkpoint", 20));
+    (void)Cross({0, 0, 0}, 2.5f, {0, 0, 30});
+    const Release release = RespawnByR();
+    float lowest = release.position.y;
+    float highest = release.position.y;
+    for (int step = 0; step < 25; ++step) {
+        game.Step();
+        lowest = std::min(lowest, Car().Position().y);
+        highest = std::max(highest, Car().Position().y);
+        EXPECT_TRUE(game.Find<Corvane::HalvexVehicleController>().vehicleIsGrounded) << step;
+    }
+    EXPECT_GT(lowest, release.position.y - 0.1f);
+    EXPECT_LT(highest, release.position.y + 0.02f);
+}
+
+// Without a checkpoint's snapshot, or without the wheels to set down, a respawn gives back what it has.
+TEST_F(Respawns, GiveBackTheStartOrASnapshotOfACarWithoutWheelsEveryTime) {
+    StartAtOnce(Gate("Checkpoint", 20));
+    const Release start{{0, 0.8f, 0}, {}, {}, {}};  // Where the car stands at its first frame.
+    game.Hold(Control::Up);
+    game.RunFor(0.5f);
+    game.Release(Control::Up);
+    for (const char* name : {"the start, once", "the start, twice"}) ExpectAsTaken(RespawnByR(), start, name);
+
+    game.Find<Corvane::HalvexVehicleController>().Destroy();
+    const Release taken = Cross({0, 0, 5}, 2.5f, {4, 1, 30});
+    for (const char* name : {"without wheels, once", "without wheels, twice"})
+        ExpectAsTaken(RespawnByR(), taken, name);
+}
+
+// A checkpoint's volume may stand a little above the road, as on a crest: the road just below it counts.
+TEST_F(Respawns, SetTheCarOnTheRoadJustBelowACheckpointsVolume) {
+    StartAtOnce(R"(, {"name": "Raised", "layer": "Trigger", "position": [0, 11, 20], "components": {
+        "BoxCollider": {"isTrigger": true, "size": [200, 20, 2]}, "Checkpoint": {}}})");
+    (void)Cross({0, 0, 0}, 2.5f, {0, 0, 30});
+    ExpectStillOnTheRoad(RespawnByR(), "in the air below a raised checkpoint");
+    EXPECT_THAT(game.Warnings(), IsEmpty());
+}
+
+// A checkpoint hung above the road, with nothing to drive on within its height below it.
+TEST_F(Respawns, PutTheCarBackAsItCrossedACheckpointWithNoRoadThroughIt) {
+    StartAtOnce(R"(, {"name": "High", "layer": "Trigger", "position": [0, 40, 20], "components": {
+        "BoxCollider": {"isTrigger": true, "size": [200, 20, 2]}, "Checkpoint": {}}})");
+    const Release taken = Cross({0, 0, 0}, 40, {0, 0, 30});
+    for (const char* name : {"once", "twice"}) ExpectAsTaken(RespawnByR(), taken, name);
+    EXPECT_THAT(game.Warnings(),
+                Each("RespawnScript: No road runs through High; the car is put back as it crossed it."));
+    EXPECT_THAT(game.Warnings(), SizeIs(2));
 }
 
 // The freezer eases the car to rest over 2.5 s and then holds it: R before, during and after that.

@@ -123,7 +123,9 @@ TEST_F(WholeRace, RunsFromTheCountdownToTheStoredResultByInputAlone) {
     const Release first = veerOff();
     EXPECT_EQ(first.velocity, velocityAtCheckpoint);
     EXPECT_GT(first.boostLeft, 2);
-    EXPECT_EQ(veerOff(), first);
+    // The same fall twice from one snapshot: the car is set still in the middle of the road through the
+    // checkpoint, with the boost that it had there.
+    EXPECT_EQ(veerOff(), (Release{{0, 0.86f, 50}, {}, first.boostLeft}));
     EXPECT_EQ(game.log.Count("Checkpoint activated"), 1);
 
     ASSERT_TRUE(RunUntilState(GameState::Finished));

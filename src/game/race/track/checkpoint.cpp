@@ -18,9 +18,8 @@ void Checkpoint::Describe(Type<Checkpoint>& type) {
 void Checkpoint::OnTriggerEntered(Collider& other) {
     if (oneTimeUse && hasBeenActivated) return;
 
-    // A respawn puts the car back inside this volume; that must not replace the snapshot it came from.
     const auto respawn = other.Object().GetInParents<RespawnScript>();
-    if (!respawn || respawn->IsBeingPlaced()) return;
+    if (!respawn) return;
 
     const SceneObject& car = respawn->Object();
     const auto body = car.Get<Body>();
@@ -28,9 +27,15 @@ void Checkpoint::OnTriggerEntered(Collider& other) {
     respawn->SetRespawnPoint(car.Position(), car.Rotation(), body ? body->Velocity() : Vec3(),
                              body ? body->AngularVelocity() : Vec3(), boost && boost->IsBoosting(),
                              boost ? boost->GetRemainingTime() : 0.0f,
-                             boost ? boost->GetTotalDuration() : 0.0f);
+                             boost ? boost->GetTotalDuration() : 0.0f, this);
     hasBeenActivated = true;
     Log::Info("Checkpoint activated: {}", Object().name);
+}
+
+std::optional<CastHit> Checkpoint::RoadThrough(LayerMask drivable) const {
+    const Bounds bounds = Object().Get<Collider>()->WorldBounds();
+    const Vec3 top{bounds.Centre().x, bounds.max.y, bounds.Centre().z};
+    return Physics::Raycast(top, -Axis::Up, 2.0f * bounds.Size().y, drivable);
 }
 
 void Checkpoint::OnDrawGizmos(Gizmos& gizmos) {

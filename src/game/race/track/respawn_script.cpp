@@ -4,7 +4,6 @@
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/world.h"
 #include "game/player/editor_extensions.h"
 #include "game/race/track/checkpoint.h"
 #include "game/vehicle/boost/zarko_nitro_boost.h"
@@ -18,15 +17,6 @@ namespace {
 /// Degrees from the road's normal past which the wheels of one side no longer reach it, so that the car
 /// rides on two: its 0.5 m of spring travel across its 1.68 m track, with a little to spare.
 constexpr float RecoverableTilt = 15.0f;
-/// Degrees from level: no road is steeper, where a wall or the side of a kerb is.
-constexpr float SteepestRoad = 35.0f;
-/// Metres above and below the snapshot in which the road under it is looked for.
-constexpr float RoadAbove = 1.0f;
-constexpr float RoadBelow = 20.0f;
-
-Routine OnePhysicsStep() {
-    co_await NextPhysicsStep();
-}
 
 }  // namespace
 
@@ -75,7 +65,8 @@ void RespawnScript::Respawn() {
 
 void RespawnScript::SetRespawnPoint(const Vec3& newPosition, const Quat& newRotation,
                                     const Vec3& newLinearVelocity, const Vec3& newAngularVelocity,
-                                    bool isBoosting, float nitroTimer, float nitroDuration) {
+                                    bool isBoosting, float nitroTimer, float nitroDuration,
+                                    Ref<Checkpoint> takenBy) {
     initialPosition = newPosition;
     initialRotation = newRotation;
     initialLinearVelocity = newLinearVelocity;
@@ -83,7 +74,10 @@ void RespawnScript::SetRespawnPoint(const Vec3& newPosition, const Quat& newRota
     initialNitroBoosting = isBoosting;
     initialNitroTimer = nitroTimer;
     initialNitroDuration = nitroDuration;
-    wasInTheAir = vehicle && !vehicle->vehicleIsGrounded;
+    // Crossed again, as by a car that turned back through it, the same checkpoint gives no fresh start.
+    if (takenBy != snapshotTakenBy) releasesFromCheckpoint = 0;
+    snapshotTakenBy = takenBy;
+    wasGrounded = vehicle && vehicle->vehicleIsGrounded;
     Log::Info("Respawn point updated to: ({:.2f}, {:.2f}, {:.2f})", newPosition.x, newPosition.y,
               newPosition.z);
 }
@@ -93,7 +87,8 @@ Routine RespawnScript::RespawnRoutine() {
     ++respawnCount;
     const bool wasKinematic = rb && rb->IsKinematic();
     if (rb) rb->SetKinematic(true);
-    const Placement placement = PlaceFromSnapshot();
+    const Placement placement = NextPlacement();
+    ++releasesFromCheckpoint;
     Object().SetPositionAndRotation(placement.position, placement.rotation);
 
     co_await GameSeconds(respawnDelay);
@@ -105,50 +100,36 @@ Routine RespawnScript::RespawnRoutine() {
     }
     if (nitroBoost) RestoreNitro();
     isRespawning = false;
-    releaseStep = StartRoutine(OnePhysicsStep());
 }
 
-// A snapshot taken in the air, or tilted too far, would put the car back on its nose or its tail at full
-// speed, to tumble into a death zone and be put back the same way for ever. Such a car is set on its
-// wheels on the road under the snapshot instead, facing the way through the checkpoint that took it, with
-// the speed that it had that way and no spin: the spin and the sideways throw of a bounce are what would
-// send it off again.
-RespawnScript::Placement RespawnScript::PlaceFromSnapshot() const {
-    const Placement snapshot{initialPosition, initialRotation, initialLinearVelocity, initialAngularVelocity};
-    if (!vehicle || vehicle->Wheels.empty() || !vehicle->Wheels.front()) return snapshot;
-    const SceneObject* checkpoint = CheckpointNear(initialPosition);
-    auto road = RoadUnder(initialPosition);
-    if (!road && checkpoint) road = RoadUnder(checkpoint->Position());  // Thrown over a wall or a kerb.
-    if (!road) return snapshot;
-    if (!wasInTheAir && Angle(initialRotation * Axis::Up, road->normal) <= RecoverableTilt) return snapshot;
-
-    Vec3 way = checkpoint ? Normalized(ProjectOnPlane(checkpoint->Forward(), road->normal)) : Vec3();
-    if (way == Vec3()) way = Normalized(ProjectOnPlane(initialLinearVelocity, road->normal));
-    if (glm::dot(way, initialLinearVelocity) < 0.0f) way = -way;
-    const float speed = glm::dot(initialLinearVelocity, way);
-    const float standingHeight = vehicle->wheelRadius - vehicle->Wheels.front()->LocalPosition().y;
-    return {road->point + road->normal * standingHeight, LookRotation(way, road->normal), way * speed, {}};
-}
-
-std::optional<CastHit> RespawnScript::RoadUnder(const Vec3& point) const {
-    auto hit = Physics::Raycast(point + Axis::Up * RoadAbove, -Axis::Up, RoadAbove + RoadBelow,
-                                vehicle->drivableLayers);
-    if (hit && Angle(hit->normal, Axis::Up) > SteepestRoad) hit.reset();
-    return hit;
-}
-
-// The one that took the snapshot: a checkpoint stands across the road, facing along it.
-const SceneObject* RespawnScript::CheckpointNear(const Vec3& point) {
-    constexpr float Reach = 30.0f;  // Metres: farther off, a checkpoint is not the one.
-    const SceneObject* nearest = nullptr;
-    float distance = Reach;
-    for (const auto& checkpoint : World::FindAll<Checkpoint>()) {
-        const float to = glm::distance(checkpoint->Object().Position(), point);
-        if (to >= distance) continue;
-        distance = to;
-        nearest = &checkpoint->Object();
+// Given back as it was taken, a snapshot that led to a fall leads to the same fall again, and the player is
+// stuck there until a restart: a car that crossed the checkpoint at the road's edge heading off it, turned,
+// sliding, reversing or nosed into a wall, and one in the air or on two wheels, which can only land on its
+// nose, tail or roof. So a snapshot is given back only on the first release since its checkpoint was
+// reached, and only if the car can land from it. Any other release sets the car still on the road through
+// the checkpoint, from where every level can be finished.
+RespawnScript::Placement RespawnScript::NextPlacement() const {
+    const Placement asTaken{initialPosition, initialRotation, initialLinearVelocity, initialAngularVelocity};
+    if (!snapshotTakenBy || !vehicle) return asTaken;  // The start, where the car stood still; or no wheels.
+    const auto road = snapshotTakenBy->RoadThrough(vehicle->drivableLayers);
+    if (!road) {
+        Log::Warning("RespawnScript: No road runs through {}; the car is put back as it crossed it.",
+                     snapshotTakenBy->Object().Path());
+        return asTaken;
     }
-    return nearest;
+    if (releasesFromCheckpoint == 0 && CanLand(road->normal)) return asTaken;
+    return StillOnTheRoad(*road);
+}
+
+bool RespawnScript::CanLand(const Vec3& roadNormal) const {
+    return wasGrounded && Angle(initialRotation * Axis::Up, roadNormal) <= RecoverableTilt;
+}
+
+// Facing the checkpoint's own way, whichever way the car was going: a car put back reversing at speed, or
+// turned, would go where the snapshot went.
+RespawnScript::Placement RespawnScript::StillOnTheRoad(const CastHit& road) const {
+    const Vec3 way = ProjectOnPlane(snapshotTakenBy->Object().Forward(), road.normal);
+    return {road.point + road.normal * vehicle->StandingHeight(), LookRotation(way, road.normal), {}, {}};
 }
 
 void RespawnScript::RestoreNitro() {

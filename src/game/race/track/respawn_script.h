@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 
@@ -14,8 +12,14 @@ class ZarkoNitroBoost;
 namespace Corvane {
 class HalvexVehicleController;
 }
+class Checkpoint;
 
 /// On the player's car: keeps one snapshot of it, and puts it back there, moving as it was.
+///
+/// So that no snapshot can lead to the same fall twice, a snapshot that a checkpoint took is given back as
+/// it was taken only on the first release since the car reached that checkpoint, and only if the car can
+/// land from it. Every other release sets the car still on its wheels in the middle of the road through
+/// that checkpoint, facing through it.
 class RespawnScript : public Engine::Component {
 public:
     static void Describe(Engine::Type<RespawnScript>& type);
@@ -23,15 +27,17 @@ public:
     /// Does nothing, and is not counted, while a respawn runs.
     void Respawn();
 
+    /// `takenBy` is the checkpoint that takes the snapshot; without one, it is given back as it is taken.
     void SetRespawnPoint(const Engine::Vec3& newPosition, const Engine::Quat& newRotation,
                          const Engine::Vec3& newLinearVelocity, const Engine::Vec3& newAngularVelocity,
-                         bool isBoosting, float nitroTimer, float nitroDuration);
+                         bool isBoosting, float nitroTimer, float nitroDuration,
+                         Engine::Ref<Checkpoint> takenBy = {});
 
     int RespawnCount() const { return respawnCount; }
 
-    /// From a respawn's start through the physics step after the release: the car has not driven to
-    /// wherever it is then.
-    bool IsBeingPlaced() const { return isRespawning || releaseStep.IsRunning(); }
+    /// From a respawn's start to the release. The car is held still meanwhile, and a checkpoint that it is
+    /// put inside sees no entry, then or on its release.
+    bool IsBeingPlaced() const { return isRespawning; }
 
     void OnEdited() override;
 
@@ -51,9 +57,9 @@ private:
     void OnFrame() override;
 
     Engine::Routine RespawnRoutine();
-    Placement PlaceFromSnapshot() const;
-    std::optional<Engine::CastHit> RoadUnder(const Engine::Vec3& point) const;
-    static const Engine::SceneObject* CheckpointNear(const Engine::Vec3& point);
+    Placement NextPlacement() const;
+    bool CanLand(const Engine::Vec3& roadNormal) const;
+    Placement StillOnTheRoad(const Engine::CastHit& road) const;
     void RestoreNitro();
 
     Engine::Vec3 initialPosition;
@@ -65,8 +71,9 @@ private:
     float initialNitroDuration = 0.0f;
     Engine::Ref<Engine::Body> rb;
     Engine::Ref<Corvane::HalvexVehicleController> vehicle;
-    bool wasInTheAir = false;  ///< When the snapshot was taken.
+    Engine::Ref<Checkpoint> snapshotTakenBy;  ///< Empty for the start.
+    bool wasGrounded = false;                 ///< On two wheels or more, when the snapshot was taken.
+    int releasesFromCheckpoint = 0;           ///< Since the car reached the one that took the snapshot.
     bool isRespawning = false;
     int respawnCount = 0;
-    Engine::RunningRoutine releaseStep;
 };

@@ -54,6 +54,9 @@ public:
 
     void AdjustAccelerationCurveByGears();
 
+    /// Metres from the road up to the car's origin when its wheels, at their places below it, touch the road.
+    float StandingHeight() const { return wheelRadius + SpringTravel(); }
+
     float springForce = 30000.0f;  ///< Newtons at full compression.
     float springDamper = 200.0f;
     Engine::LayerMask drivableLayers;
