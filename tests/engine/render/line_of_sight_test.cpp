@@ -25,7 +25,7 @@ protected:
             {"name": "Orbit", "components": {
                 "VirtualCamera": {"priority": 100, "follow": "Car", "lookAt": "Car"},
                 "OrbitalBody": {"followOffset": [0, 3.1, -8.4], "fastestTurn": 120},
-                "LineOfSight": {"widestSwing": 0, "steepest": 60, "nearest": 6}}},
+                "LineOfSight": {"going": "Circles", "steepest": 60, "nearest": 6}}},
             {"name": "Wall", "position": [3, 3, 0], "rotation": [0, 0, 30], "components": {
                 "BoxCollider": {"size": [1, 9, 30]}}},
             {"name": "Post", "position": [-8, 2, 0], "components": {"BoxCollider": {"size": [0.5, 4, 0.5]}}}])");
@@ -126,11 +126,11 @@ TEST_F(ChaseAtAWall, ClimbsStraightUpAndOverItRatherThanComeIn) {
 class Pivot : public Test {
 protected:
     /// The pivot's distance from a wall on the target's right that is `gap` metres from the point above it.
-    float StandOff(float gap, float widestSwing) {
+    float StandOff(float gap, std::string_view going) {
         game.LoadObjects(fmt::format(R"([
-            {{"name": "Sight", "components": {{"LineOfSight": {{"widestSwing": {}}}}}}},
+            {{"name": "Sight", "components": {{"LineOfSight": {{"going": "{}"}}}}}},
             {{"name": "Wall", "position": [{}, 1, 0], "components": {{"BoxCollider": {{"size": [1, 6, 10]}}}}}}])",
-                                     widestSwing, gap + 0.5f));
+                                     going, gap + 0.5f));
         return gap - game.Find<LineOfSight>().PivotAbove({}).x;
     }
 
@@ -138,9 +138,9 @@ protected:
 };
 
 TEST_F(Pivot, OfACameraThatDoesNotSwingStandsOffAWallByWhatItLacksOfTheMargin) {
-    EXPECT_NEAR(StandOff(0.3f, 0.0f), 0.6f, 1e-3f);
-    EXPECT_NEAR(StandOff(0.9f, 0.0f), 0.9f, 1e-3f);
-    EXPECT_NEAR(StandOff(0.3f, 40.0f), 0.3f, 1e-3f) << "a camera that swings gets round the wall instead";
+    EXPECT_NEAR(StandOff(0.3f, "Circles"), 0.6f, 1e-3f);
+    EXPECT_NEAR(StandOff(0.9f, "Circles"), 0.9f, 1e-3f);
+    EXPECT_NEAR(StandOff(0.3f, "Chases"), 0.3f, 1e-3f) << "a camera that swings gets round the wall instead";
 }
 
 }  // namespace
