@@ -143,6 +143,41 @@ TEST_F(ChaseAtAWall, ClimbsStraightUpAndOverItRatherThanComeIn) {
     EXPECT_GT(glm::length(eye), 7.5f) << "the camera came in rather than climb over the wall";
 }
 
+/// A chase about a car 4.5 m long and 1.2 m high, drawn so that the camera knows its foot, with a block 1.6 m
+/// high 1 m behind its tail: lower than the line from above the car to the camera, yet high enough to hide
+/// the car's lower half.
+TEST(ChaseOverALowBlock, ClimbsTheLeastThatShowsTheFootWhereTheWayUpIsOpen) {
+    const struct {
+        std::string_view what;
+        std::string_view above;
+        float lowest, highest;  ///< Degrees of the eye above the level, seen from the car: 22 at rest.
+    } cases[] = {
+        {"open above", "", 25.0f, 45.0f},
+        // A beam over the car and the block, 3.3 m above the ground: above the camera's way, but in the way
+        // of every climb that would show the foot, and of the way straight up.
+        {"under a beam", R"(, {"name": "Beam", "position": [0, 3.55, -1], "components": {
+            "BoxCollider": {"size": [20, 0.5, 3]}}})",
+         20.0f, 23.0f},
+    };
+    for (const auto& [what, above, lowest, highest] : cases) {
+        Testing::Harness game;
+        game.LoadObjects(fmt::format(R"([
+            {{"name": "Eye", "components": {{"Camera": {{}}, "CameraDirector": {{"blendTime": 0}}}}}},
+            {{"name": "Car", "position": [0, 0.8, 0], "components": {{
+                "MeshFilter": {{"mesh": {{"type": "BoxMesh", "size": [2, 1.2, 4.5]}}}}, "MeshRenderer": {{}}}}}},
+            {{"name": "Chase", "components": {{
+                "VirtualCamera": {{"follow": "Car"}}, "ChaseBody": {{}}, "LineOfSight": {{}}}}}},
+            {{"name": "Block", "position": [0, 0.8, -3.55], "components": {{"BoxCollider": {{"size": [8, 1.6, 0.6]}}}}}}{}])",
+                                     above));
+        game.RunFor(1.5f);
+        const Vec3 eye = game.Object("Eye").Position() - game.Object("Car").Position();
+        const float elevation = std::atan2(eye.y, std::hypot(eye.x, eye.z)) * DegreesPerRadian;
+        EXPECT_GT(elevation, lowest) << what;
+        EXPECT_LT(elevation, highest) << what;
+        EXPECT_GT(glm::length(eye), 7.5f) << what << ": the camera came in";
+    }
+}
+
 /// A LineOfSight beside walls, asked where its pivot stands.
 class Pivot : public Test {
 protected:
