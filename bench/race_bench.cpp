@@ -2,6 +2,7 @@
 #include <chrono>
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include "counting_new.h"
 #include "driver/driver.h"
@@ -11,13 +12,16 @@
 #include "engine/app/window.h"
 #include "engine/physics/colliders/box_collider.h"
 #include "engine/physics/colliders/mesh_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/cameras/solids.h"
 #include "engine/render/gl/framebuffer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/display.h"
 #include "engine/scene/scenes.h"
 #include "game/race/game_manager.h"
+#include "game/race/track/finish_line.h"
 #include "game/register_game.h"
+#include "game/tutorial/tutorial_trigger.h"
 #include "support/temp_folder.h"
 
 using namespace Engine;
@@ -37,8 +41,8 @@ double SecondsOf(Work&& work) {
 
 class Race {
 public:
-    Race() {
-        for (const char* scene : {"Menu", "Level5"}) {
+    explicit Race(const std::string& level = "Level5") {
+        for (const std::string& scene : {std::string("Menu"), level}) {
             Scenes::Load(scene);
             runtime.RunFrame(FrameSeconds);
         }
@@ -51,12 +55,17 @@ public:
     /// Gives the number of frames that it took.
     int DriveTo(float distance, float frameSeconds = FrameSeconds, const std::function<void()>& draw = {}) {
         int frames = 0;
-        for (; driver_->Distance() < distance && State() == GameState::Racing; ++frames) {
-            driver_->Drive();
-            runtime.RunFrame(frameSeconds, draw);
-        }
+        for (; driver_->Distance() < distance && State() == GameState::Racing; ++frames)
+            Drive(frameSeconds, draw);
         return frames;
     }
+
+    void Drive(float frameSeconds, const std::function<void()>& draw) {
+        driver_->Drive();
+        runtime.RunFrame(frameSeconds, draw);
+    }
+
+    const Testing::Driver& Driver() const { return *driver_; }
 
     Testing::TempFolder data;
     Runtime runtime{{.assets = ShippedAssets(), .dataFolder = data.Path(), .registrations = {RegisterGame}}};
@@ -164,9 +173,40 @@ void RestartAfterAnObstacle(benchmark::State& state) {
         restarting / static_cast<double>(state.iterations()) / (drawing / frames);
 }
 
+/// The frame in which the race ends, over the median and over the dearest drawn frame of the race's last
+/// stretch before it; and how many meshes the finish orbit's first sweep had to make ready for its casts,
+/// which the level's load is to have done.
+void FinishFrame(benchmark::State& state) {
+    constexpr float Stretch = 300.0f;  // Metres before the finish line that are timed.
+    constexpr float Sweep = 3.0f;      // Seconds of the finish orbit's first sweep.
+    for (auto _ : state) {
+        Screen screen;
+        Race race(fmt::format("Level{}", state.range(0)));
+        // A tutorial would pause the race.
+        for (const auto& trigger : World::FindAll<TutorialTrigger>()) trigger->Destroy();
+        const float finish =
+            race.Driver().Road().NearestDistance(World::Find<FinishLine>()->Object().Position());
+        race.DriveTo(finish - Stretch, 0.05f, screen.draw);
+        const std::int64_t readied = Physics::PreparedMeshCount();
+        std::vector<double> racing;
+        while (Race::State() == GameState::Racing)
+            racing.push_back(SecondsOf([&] { race.Drive(FrameSeconds, screen.draw); }));
+        for (int frame = 0; frame < RoundToInt(Sweep / FrameSeconds); ++frame)
+            race.runtime.RunFrame(FrameSeconds, screen.draw);
+        // The last frame timed as racing is the one in which the race ended.
+        const double finishing = racing.back();
+        racing.pop_back();
+        std::ranges::sort(racing);
+        state.counters["over_median"] = finishing / racing[racing.size() / 2];
+        state.counters["over_dearest"] = finishing / racing.back();
+        state.counters["meshes_readied"] = static_cast<double>(Physics::PreparedMeshCount() - readied);
+    }
+}
+
 BENCHMARK(RaceWithoutDrawing)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(SteadyFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(TenTimesTheScenery)->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(RestartAfterAnObstacle)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(FinishFrame)->Arg(1)->Arg(5)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -66,6 +66,7 @@ struct Runtime::Modules {
     Services services;
     World world;
     Scenes scenes;
+    Tracked listener;  ///< Of the runtime's own, to the modules' events.
 
     void DeliverEvents() {
         input.Deliver();
@@ -93,6 +94,8 @@ Runtime::Runtime(const RuntimeSettings& settings) : modules_(std::make_unique<Mo
     RegisterEngine(modules_->types);
     for (const Registration registration : settings.registrations) registration(modules_->types);
     modules_->types.RunStartUpHooks();
+    // Behind the loading screen, rather than in the frame in which a camera first meets them.
+    Scenes::OnLoaded().Subscribe(&modules_->listener, &PrepareSeenSolids);
 }
 
 Runtime::~Runtime() {

@@ -2,7 +2,9 @@
 
 #include "engine/physics/colliders/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/cameras/line_of_sight.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
 
 namespace Engine {
 namespace {
@@ -16,6 +18,17 @@ bool IsBareSolid(const MeshRenderer& renderer, LayerMask layers) {
 }
 
 }  // namespace
+
+void PrepareSeenSolids() {
+    // The finish orbit waits inactive until the race ends.
+    LayerMask layers{0};
+    for (const auto& sight : World::FindAll<LineOfSight>(Search::IncludeInactive)) {
+        if (sight->meetsDrawn) layers.bits |= sight->solidLayers.bits;
+    }
+    for (MeshRenderer* renderer : Stage::All<MeshRenderer>()) {
+        if (IsBareSolid(*renderer, layers)) Physics::PrepareMesh(renderer->ShownMesh());
+    }
+}
 
 std::optional<SolidTouch> SweepSeenSolids(const Vec3& origin, float radius, const Vec3& direction,
                                           float length, LayerMask layers, Drawn drawn) {

@@ -10,4 +10,8 @@ namespace Engine {
 std::optional<SolidTouch> SweepSeenSolids(const Vec3& origin, float radius, const Vec3& direction,
                                           float length, LayerMask layers, Drawn drawn);
 
+/// Readies for the sweeps every surface that a camera of the scene that meets what is drawn would meet,
+/// so that its first sweeps, at the finish, are as quick as the rest: for a scene just loaded.
+void PrepareSeenSolids();
+
 }  // namespace Engine

@@ -90,6 +90,14 @@ std::optional<CastHit> Physics::SphereCastMesh(const AssetRef<Mesh>& mesh, const
     return sweep->Hit();
 }
 
+void Physics::PrepareMesh(const AssetRef<Mesh>& mesh) {
+    Current().simulation_->bareTrees.Of(mesh);
+}
+
+std::int64_t Physics::PreparedMeshCount() {
+    return Current().simulation_->bareTrees.BuiltCount();
+}
+
 void Physics::Step() {
     // In the editor any field may have been changed by hand.
     simulation_->index.Audit(World::IsPlaying() ? AuditsPerStep : simulation_->index.Size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -50,6 +51,13 @@ public:
     static std::optional<CastHit> SphereCastMesh(const AssetRef<Mesh>& mesh, const Pose& pose,
                                                  const Vec3& origin, float radius, const Vec3& direction,
                                                  float maxDistance, Faces faces = Faces::Front);
+
+    /// Makes `mesh` ready to be cast against by `SphereCastMesh`, which would otherwise do it at its first
+    /// cast: for a load, whose time the player does not feel. It stays ready for as long as the mesh lives.
+    static void PrepareMesh(const AssetRef<Mesh>& mesh);
+
+    /// How many meshes have been made ready for `SphereCastMesh` since the engine started.
+    static std::int64_t PreparedMeshCount();
 
     static std::optional<CastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                           LayerMask layers = {}, Triggers triggers = Triggers::Ignore) {

@@ -134,6 +134,10 @@ TEST_F(DrawingPath, EachRasteriserIsDrawnOnItsOwnWay) {
             const std::string where =
                 fmt::format("quality {}, {}, into {}", quality, showsSky ? "a sky" : "no sky",
                             picture.framebuffer == 0 ? "the window" : "a framebuffer");
+            // Left on over one corner, as by a pass that cut its drawing to a rectangle: no clear may be cut
+            // by it, and none of the picture left out.
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, 1, 1);
             const Gl::CallRecord record;
             Renderer::Current().Draw(view, picture);
             const std::vector<Entry>& calls = record.Entries();
@@ -165,6 +169,21 @@ TEST_F(DrawingPath, ASceneHiddenByTheOverlayIsNotDrawnYetTheWindowIsLetGoOf) {
     EXPECT_EQ(Summary(record.Entries(), window), "drop picture cds; draw picture")
         << "the window under an opaque plate is to be let go of, and the scene behind it not drawn";
     EXPECT_THAT(picture.pixels, Each(Color32(0x20, 0x40, 0xc0, 255)));
+}
+
+TEST_F(DrawingPath, TheRecordSaysWhetherAClearIsCutByTheScissor) {
+    for (const bool isScissored : {false, true}) {
+        if (isScissored) {
+            glEnable(GL_SCISSOR_TEST);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        const Gl::CallRecord record;
+        Gl::CallRecord::NoteClear(film.Whole().framebuffer, Gl::CallRecord::Color);
+        ASSERT_THAT(record.Entries(), SizeIs(1));
+        EXPECT_EQ(record.Entries().front().scissored, isScissored);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 TEST(RasteriserChoice, FollowsTheDriversNameUnlessTheGpuWayIsAskedFor) {

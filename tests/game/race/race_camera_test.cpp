@@ -1,6 +1,7 @@
 #include "engine/physics/colliders/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/quality.h"
 #include "game/race/race_fixture.h"
 #include "support/car_in_sight.h"
 #include "support/view_of.h"
@@ -173,6 +174,34 @@ TEST_F(RaceCamera, TheFinishOrbitAgainstAWallTurnsWithoutSpinning) {
         turns.See(eye.Rotation(), Testing::Harness::FrameSeconds);
     }
     EXPECT_LT(turns.Fastest(), 180.0f);
+}
+
+TEST_F(RaceCamera, TheSightCheckCountsWhatIsOutOfThePictureAsUnseenAndSmoothedEdgesAsSeen) {
+    // A drawn floor, which the car's edges blend with where they are smoothed.
+    LoadRace(R"(, {"name": "Floor", "layer": "Ground", "components": {
+        "MeshFilter": {"mesh": {"type": "PlaneMesh", "size": [200, 200]}}, "MeshRenderer": {}}})");
+    ASSERT_TRUE(RunUntilState(GameState::Racing));
+    Testing::CarInSight sight(game.Object("Car"));
+    Camera& camera = game.Find<Camera>();
+    const Quat behind = camera.Object().Rotation();
+    const struct {
+        std::string_view what;
+        int quality;
+        float turn;  ///< Degrees to the right, from looking at the car.
+        bool isWhole;
+    } cases[] = {
+        {"the chase on Medium", 1, 0, true},
+        {"the chase on High", 2, 0, true},
+        {"the chase on Low", 0, 0, true},
+        {"the chase turned 40 degrees away", 1, 40, false},
+        {"the chase turned 50 degrees away on High", 2, 50, false},
+    };
+    for (const auto& [what, quality, turn, isWhole] : cases) {
+        Quality::SetLevel(quality);
+        camera.Object().SetRotation(AngleAxis(turn, Axis::Up) * behind);
+        const float share = sight.SeenShare(camera);
+        EXPECT_EQ(share >= Testing::CarInSight::Whole, isWhole) << what << " sees " << share << " of the car";
+    }
 }
 
 }  // namespace

@@ -75,7 +75,10 @@ void MeshTree::Collect(const Pose& pose, const Bounds& region, std::vector<Trian
 const MeshTree* MeshTrees::Of(const AssetRef<Mesh>& mesh) {
     if (!mesh) return nullptr;
     const auto [entry, isNew] = trees_.try_emplace(mesh);
-    if (isNew && IsUsable(*mesh)) entry->second = std::make_unique<MeshTree>(*mesh);
+    if (isNew && IsUsable(*mesh)) {
+        entry->second = std::make_unique<MeshTree>(*mesh);
+        ++built_;
+    }
     return entry->second.get();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -34,8 +35,12 @@ public:
 
     void DropUnused();
 
+    /// How many trees it has built, those since dropped too.
+    std::int64_t BuiltCount() const { return built_; }
+
 private:
     std::map<std::weak_ptr<const Mesh>, std::unique_ptr<MeshTree>, std::owner_less<>> trees_;
+    std::int64_t built_ = 0;
 };
 
 }  // namespace Engine

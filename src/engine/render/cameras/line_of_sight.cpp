@@ -32,6 +32,11 @@ constexpr float HeldReturn = 90.0f;
 }  // namespace
 
 void LineOfSight::Describe(Type<LineOfSight>& type) {
+    type.Field("going", &LineOfSight::going)
+        .Tooltip(
+            "Chases: kept behind the target by its body, it swings aside from a solid. Circles: it goes "
+            "round "
+            "the target of its own accord, and holds where its way is shut.");
     type.Field("lift", &LineOfSight::lift)
         .Tooltip("Metres above the target from which the view is kept clear.");
     type.Field("margin", &LineOfSight::margin)
@@ -42,9 +47,7 @@ void LineOfSight::Describe(Type<LineOfSight>& type) {
         .Tooltip("Seconds ahead that the camera looks for solids coming into its way.");
     type.Field("widestSwing", &LineOfSight::widestSwing)
         .Range(0.0f, 90.0f)
-        .Tooltip(
-            "Degrees round the target that the camera may swing to an open way before it climbs; 0 for "
-            "a camera that circles the target of its own accord.");
+        .Tooltip("Degrees round the target that a chase may swing to an open way before it climbs.");
     type.Field("steepest", &LineOfSight::steepest)
         .Range(0.0f, 89.0f)
         .Tooltip(
@@ -52,8 +55,8 @@ void LineOfSight::Describe(Type<LineOfSight>& type) {
     type.Field("nearest", &LineOfSight::nearest)
         .Range(0.0f, 20.0f)
         .Tooltip(
-            "Metres of open way below which a camera that does not swing looks from another point of its "
-            "circle rather than come in; 0 to always come in.");
+            "Metres of open way below which an orbit looks from another point of its circle rather than "
+            "come in; 0 to always come in.");
     type.Field("inDamping", &LineOfSight::inDamping).Range(0.0f, 2.0f);
     type.Field("outDamping", &LineOfSight::outDamping).Range(0.0f, 2.0f);
     type.Field("solidLayers", &LineOfSight::solidLayers);
@@ -77,7 +80,7 @@ Vec3 LineOfSight::Clear(const Vec3& pivot, const Vec3& foot, const Vec3& wanted,
 
     // A solid that grazes the way, now or as foreseen, swings the camera round the target away from it; a
     // camera that does not swing holds where its way is open instead.
-    if (nearest > 0.0f) {
+    if (going == Going::Circles) {
         if (std::abs(turn) > 1e-3f) circling_ = std::copysign(1.0f, turn);
         held_ = NextHold(pivot, arm, turn, OwnWayOf(pivot, looks), seconds);
         swung_ = held_ ? std::remainder(*held_ - CameraBody::HeadingOf(arm), 360.0f) : 0.0f;
@@ -129,7 +132,7 @@ float LineOfSight::Rise(const Vec3& pivot, const Vec3& foot, const Vec3& arm, co
     if (shut.isRoofed) return -rise;
     if (held_) return 0.0f;
     const float climb = rise > 0.0f && ClimbedShare(pivot, arm) > shut.share ? rise : 0.0f;
-    if (widestSwing <= 0.0f) return climb;
+    if (going == Going::Circles) return climb;
     return std::max(climb, FootRise(pivot, foot, arm));
 }
 
@@ -259,7 +262,7 @@ Vec3 LineOfSight::PivotAbove(const Pose& target) const {
     // A wall that the target leans on, or that leans over it, grazes every way along it. A camera that
     // swings gets round that; one that circles of its own accord cannot, so its pivot stands off by what it
     // lacks of `margin`, towards the target's other side.
-    if (widestSwing > 0.0f) return pivot;
+    if (going == Going::Chases) return pivot;
     const Vec3 across = Normalized(ProjectOnPlane(target.rotation * Axis::Right, Axis::Up));
     for (const float side : {1.0f, -1.0f}) {
         // A ray: a ball that starts within `margin` of the wall would not see it.

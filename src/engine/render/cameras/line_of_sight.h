@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/core/bounds.h"
@@ -8,6 +9,15 @@
 #include "engine/scene/layer.h"
 
 namespace Engine {
+
+/// How a camera with a LineOfSight goes round its target: as a chase, which its body keeps behind the
+/// target and which may swing aside from a solid; or as an orbit, which circles the target of its own
+/// accord and so does not swing, and may hold where its way is shut.
+enum class Going { Chases, Circles };
+
+constexpr auto EnumNames(Going) {
+    return std::array{"Chases", "Circles"};
+}
 
 /// Keeps solids from standing between the VirtualCamera beside it and what that camera follows. Where its
 /// way to the target is shut, the camera first swings round the target to the nearest open way, if one is
@@ -24,8 +34,8 @@ public:
     static void Describe(Type<LineOfSight>& type);
 
     /// The point from which the way to the camera is kept clear: `lift` above `target`, or lower where a
-    /// roof leaves no room for `margin` above that; and, for a camera that does not swing, `margin` from a
-    /// wall beside the target.
+    /// roof leaves no room for `margin` above that; and, for an orbit, `margin` from a wall beside the
+    /// target.
     Vec3 PivotAbove(const Pose& target) const;
 
     /// Where the camera may stand, no farther from `pivot` than `wanted` is. `pivot` is a point of the
@@ -44,14 +54,14 @@ public:
     /// the way up from its bottom, nearest `wanted`.
     static Vec3 FootOf(const Pose& target, const Bounds& body, const Vec3& wanted);
 
-    float lift = 1.0f;       ///< Metres above the target from which the line is kept clear.
-    float margin = 0.6f;     ///< Metres kept between the camera, or the line, and any solid.
-    float foresight = 0.3f;  ///< Seconds ahead that the camera looks for solids coming into its way.
-    /// Degrees round the target that the camera may swing; 0 for a camera that circles of its own accord.
-    float widestSwing = 40.0f;
-    float steepest = 75.0f;  ///< Degrees above the level to which the camera climbs when its way is shut.
-    /// Metres of open way, from the pivot, below which a camera that does not swing looks from another point
-    /// of its circle; 0 for one that always comes in.
+    Going going = Going::Chases;
+    float lift = 1.0f;          ///< Metres above the target from which the line is kept clear.
+    float margin = 0.6f;        ///< Metres kept between the camera, or the line, and any solid.
+    float foresight = 0.3f;     ///< Seconds ahead that the camera looks for solids coming into its way.
+    float widestSwing = 40.0f;  ///< Degrees round the target that a chase may swing.
+    float steepest = 75.0f;     ///< Degrees above the level to which the camera climbs when its way is shut.
+    /// Metres of open way, from the pivot, below which an orbit looks from another point of its circle; 0
+    /// for one that always comes in.
     float nearest = 0.0f;
     float inDamping = 0.1f;   ///< Seconds in which about two thirds of a move in are made.
     float outDamping = 0.5f;  ///< The same for a move back out.
