@@ -34,12 +34,13 @@ void CloudStore::Write(std::string_view key, std::string_view text) {
     });
 }
 
-// No stamp is agreed on then, so that both sides count as changed at the next synchronisation.
+// An agreed stamp that no side ever held, so that both count as changed at the next synchronisation.
 void CloudStore::WriteOver(std::string_view key, std::string_view text, std::string_view base) {
     Write(key, text);
     Current().device_.Use([&](Database& device) {
         const std::string& player = Account::Player().id;
-        device.Run("UPDATE entries SET agreed_stamp = '' WHERE player = ? AND key = ?", {player, key});
+        device.Run("UPDATE entries SET agreed_stamp = ? || hex(randomblob(16)) WHERE player = ? AND key = ?",
+                   {Synchronization::MadeInPlace, player, key});
         device.Run("REPLACE INTO agreed_texts VALUES (?, ?, ?)", {player, key, base});
     });
 }
