@@ -238,4 +238,30 @@ TEST_F(TwoDevicesTest, ADamagedTextOnTheServiceNeitherBecomesANewDevicesRecordNo
     EXPECT_EQ(OpenService().Text("SELECT text FROM superseded"), damaged);
 }
 
+// A hand put a record on the service that reads but could never have been raced. It is not read whole, so
+// it gives way to the laptop's, as any such text does, and no device takes its impossible values.
+TEST_F(TwoDevicesTest, AnImpossibleRecordOnTheServiceSpreadsNoImpossibleValue) {
+    RaceTwiceOnBoth();
+    OpenService().Run(
+        R"(UPDATE entries SET stamp = 'by hand', text = '{"highestUnlockedLevel": 2147483647, "levelRecords":
+            [{"levelNumber": 1, "bestTime": 0.0, "bestRespawns": 0, "lastTime": 0.0, "completionCount": 3,
+            "lastPlayedTimestamp": 9000000000000000000}], "totalRacesCompleted": 3}')");
+    Resume("laptop");
+    Data().LimitUnlocksTo(6);
+    Record().highestUnlockedLevel = 2;
+    Data().RecordLevelCompletion(1, 44.0f, 0);
+    game.RunFor(0.1f);
+    for (const char* device : {"laptop", "desk"}) {
+        Resume(device);
+        Data().LimitUnlocksTo(6);
+        game.RunFor(0.1f);
+        EXPECT_EQ(Record().highestUnlockedLevel, 2) << device;
+        EXPECT_EQ(Record().GetBestTime(1), 40.0f) << device;
+        EXPECT_EQ(Record().levelRecords.at(0).lastTime, 44.0f) << device;
+        EXPECT_LE(Record().levelRecords.at(0).lastPlayedTimestamp, now) << device;
+        EXPECT_EQ(Record().totalRacesCompleted, 3) << device;
+    }
+    EXPECT_EQ(OpenService().Text("SELECT count(*) FROM superseded"), "1");
+}
+
 }  // namespace

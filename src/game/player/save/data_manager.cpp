@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/text_format.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/scenes.h"
 #include "game/player/race_time_text.h"
 #include "game/player/save/mobile_save_backend.h"
@@ -25,7 +26,8 @@ void DataManager::Describe(Type<DataManager>& type) {
 void DataManager::OnCreated() {
     Singleton::OnCreated();
     backend_ = std::make_unique<MobileSaveBackend>();
-    backend_->SetRules(std::string(SAVE_KEY), {&IsWholeSaveDocument, &MergeSaveDocuments});
+    limits_.latestTime = Time::UnixNow() + LatestStampAhead;
+    SetRules();
     backend_->OnUserChanged.Subscribe(this, &DataManager::HandleUserChanged);
     backend_->OnExternalDataChanged.Subscribe(this, &DataManager::HandleExternalChange);
     LoadData();
@@ -46,6 +48,20 @@ void DataManager::OnQuit() {
     if (owed_ != Owed::Save) return;
     if (savingToCloud_) savedToCloud_ = std::exchange(savingToCloud_, std::nullopt);
     TryWhatIsOwed(LockWait::Usual);
+}
+
+// The synchronisation reads on a worker: the rules keep a copy of the bounds.
+void DataManager::SetRules() {
+    const auto isWhole = [limits = limits_](std::string_view text) {
+        return IsWholeSaveDocument(text, limits);
+    };
+    Backend().SetRules(std::string(SAVE_KEY), {isWhole, &MergeSaveDocuments});
+}
+
+void DataManager::LimitUnlocksTo(int highestLevel) {
+    limits_.highestLevel = highestLevel;
+    SetRules();
+    if (currentData_.highestUnlockedLevel > highestLevel) LoadData();
 }
 
 ISaveBackend& DataManager::Backend() const {
@@ -118,7 +134,7 @@ void DataManager::ReadRecord(const std::string& text) {
         Log::Info("[DataManager] No save data found, created new data.");
         return;
     }
-    SaveDocumentReading reading = ReadSaveDocument(text);
+    SaveDocumentReading reading = ReadSaveDocument(text, limits_);
     for (const std::string& refusal : reading.refusals)
         Log::Warning(
             "[DataManager] {}: the record goes on without it, and the stored text is kept when it is next "
@@ -190,7 +206,7 @@ DataManager::Merged DataManager::AddOurChangesTo(const std::string& stored) {
     if (stored.empty()) return {currentData_};
     std::optional<SaveDocumentReading> reading;
     try {
-        reading = ReadSaveDocument(stored);
+        reading = ReadSaveDocument(stored, limits_);
     } catch (const std::exception&) {
         // Nothing of it can be taken.
     }

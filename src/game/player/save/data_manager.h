@@ -7,6 +7,7 @@
 #include "game/player/save/game_save_data.h"
 #include "game/player/save/reporting_event.h"
 #include "game/player/save/save_backend.h"
+#include "game/player/save/save_document.h"
 #include "game/player/singleton.h"
 
 /// Owns the player's save record: loads it, saves it and keeps it in step with the cloud.
@@ -70,9 +71,16 @@ public:
     /// "01:15:43", or "--:--:--" for no time.
     static std::string FormatTime(float seconds);
 
+    /// The catalogue's bound, which the record's reading refuses to go beyond: one past its last level.
+    /// A record in memory that is beyond it is read again.
+    void LimitUnlocksTo(int highestLevel);
+
 private:
     static constexpr std::string_view SAVE_KEY = "game_save_data";
     static constexpr float RetrySeconds = 3.0f;  ///< Of real time, between tries of what is owed.
+    /// Seconds past this device's clock at start within which a completion may be stamped: a clock that is
+    /// a little wrong does not cost a record, but a stamp far ahead would win every merge for good.
+    static constexpr std::int64_t LatestStampAhead = 366 * 24 * 60 * 60;
 
     static void LogLoadFailure(const std::exception& failure);
     static void LogSaveFailure(const std::exception& failure);
@@ -115,6 +123,7 @@ private:
     };
 
     ISaveBackend& Backend() const;
+    void SetRules();
     void Owe(Owed owed);
     void TryWhatIsOwed(LockWait wait);
     Engine::Routine TryWhatIsOwedEveryFewSeconds();
@@ -134,6 +143,7 @@ private:
 
     GameSaveData currentData_;
     std::unique_ptr<ISaveBackend> backend_;
+    SaveLimits limits_;
     /// The record as this copy last read it from this device's store or wrote it there: what differs from
     /// it is not stored there yet.
     GameSaveData agreed_;
