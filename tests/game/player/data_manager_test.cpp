@@ -394,6 +394,28 @@ TEST_F(DataManagerTest, AQuitBeforeTheServiceAnswersKeepsAllThatTheDeviceCouldNo
     EXPECT_EQ(Record().highestUnlockedLevel, 2);
 }
 
+// The service is locked when the race goes to it in the device's place, and free again by the quit in the
+// same frame: the save under way fails, and the quit sends the race again.
+TEST_F(DataManagerTest, AQuitAfterTheServiceFailedToTakeTheRaceSendsItAgain) {
+    const Testing::LockWaits waits;
+    Data().RecordLevelCompletion(1, 40.0f, 0);
+    game.RunFor(0.1f);
+    {
+        const Database device = LockDevice();
+        {
+            const Database service = LockService();
+            Data().RecordLevelCompletion(2, 50.0f, 0);
+            game.runtime->WaitForWorkers();
+        }
+        game.runtime.reset();
+    }
+    for (const char* device : {"laptop", "desk"}) {
+        Resume(device);
+        EXPECT_EQ(Record().totalRacesCompleted, 2) << device;
+        EXPECT_EQ(Record().GetBestTime(2), 50.0f) << device;
+    }
+}
+
 // The race's save, the synchronisation after it and the unlock's save all meet the lock in one frame.
 TEST_F(DataManagerTest, AFinishWithTheDeviceFileLockedWaitsForTheLockOnce) {
     Data();

@@ -57,6 +57,10 @@ void CloudStore::WriteToService(std::string key, std::string base, std::string t
     store.link_.Ask(write, [onWritten](const ServiceError& error) { Current().Finish(error, onWritten); });
 }
 
+void CloudStore::AwaitAnswers() {
+    Current().link_.DeliverAll();
+}
+
 std::string CloudStore::SetAside(std::string_view key, std::string_view text) {
     std::string under;
     Current().device_.Use([&](Database& device) {

@@ -60,6 +60,10 @@ public:
     /// for the device's copy, as for `Transact`.
     static void Synchronize(Answer<bool> onComplete, int patience = Database::UsualPatience);
 
+    /// Waits for the service to answer every request under way, and hands out the answers at once: for the
+    /// quit, after which none would come. The answers of the boards come with them.
+    static void AwaitAnswers();
+
     /// Why the last synchronisation or write to the service that failed did; empty until one has.
     static const std::string& LastFailure() { return Current().lastFailure_; }
 

@@ -94,15 +94,26 @@ void ServiceLink::CarryOut(Request& request) {
 }
 
 void ServiceLink::Deliver() {
-    while (const std::optional<Request> request = TakeAnswered()) {
+    HandOut(Answers::OfEarlierFrames);
+}
+
+void ServiceLink::DeliverAll() {
+    WaitUntilIdle();
+    HandOut(Answers::All);
+}
+
+// An answer may ask again: that request waits for the next delivery.
+void ServiceLink::HandOut(Answers answers) {
+    while (const std::optional<Request> request = TakeAnswered(answers)) {
         Database::ReportSetAside(file_, request->setAsideAs);
         request->finish(request->error);
     }
 }
 
-std::optional<ServiceLink::Request> ServiceLink::TakeAnswered() {
+std::optional<ServiceLink::Request> ServiceLink::TakeAnswered(Answers answers) {
     const std::lock_guard lock(mutex_);
-    if (doneCount_ == 0 || requests_.front().frame == Time::Frame()) return {};
+    if (doneCount_ == 0) return {};
+    if (answers == Answers::OfEarlierFrames && requests_.front().frame == Time::Frame()) return {};
     Request request = std::move(requests_.front());
     requests_.pop_front();
     --doneCount_;

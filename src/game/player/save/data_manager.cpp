@@ -42,12 +42,14 @@ void DataManager::OnFirstFrame() {
 }
 
 // Waits for a locked store as a load does, since this is the last chance. No answer comes after the quit,
-// so a save to the service that is under way is taken to succeed: the next is asked after it, in order.
+// so that of a save to the service under way is waited for: the next save is reckoned from what the service
+// took, and one that it did not take is tried again. Each answer either ends the saves to the service or
+// asks the last, of the record as it stands.
 void DataManager::OnQuit() {
     Singleton::OnQuit();
     if (owed_ != Owed::Save) return;
-    if (savingToCloud_) savedToCloud_ = std::exchange(savingToCloud_, std::nullopt);
-    TryWhatIsOwed(LockWait::Usual);
+    while (savingToCloud_) Backend().AwaitAnswers();
+    if (owed_ == Owed::Save) TryWhatIsOwed(LockWait::Usual);
 }
 
 // The synchronisation reads on a worker: the rules keep a copy of the bounds.

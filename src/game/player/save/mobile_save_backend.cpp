@@ -41,6 +41,10 @@ bool MobileSaveBackend::IsTooLargeToSend() const {
     return CloudStore::IsOverQuota();
 }
 
+void MobileSaveBackend::AwaitAnswers() {
+    CloudStore::AwaitAnswers();
+}
+
 void MobileSaveBackend::SetRules(std::string key, KeyRules rules) {
     CloudStore::SetRules(std::move(key), std::move(rules));
 }

@@ -59,6 +59,10 @@ public:
         onSaved(false);
     }
 
+    /// Waits for the cloud's answers to the requests under way, and hands them out: for the quit, after
+    /// which none would come.
+    virtual void AwaitAnswers() {}
+
     /// The loads and saves of `work` take effect together, and no other copy of the game on this
     /// device saves in between. If `work` throws, none of its saves is kept. By default `work` just runs,
     /// each of its loads and saves waiting as usual.
