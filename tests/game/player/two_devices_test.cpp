@@ -238,6 +238,27 @@ TEST_F(TwoDevicesTest, ADamagedTextOnTheServiceNeitherBecomesANewDevicesRecordNo
     EXPECT_EQ(OpenService().Text("SELECT text FROM superseded"), damaged);
 }
 
+// The service's text is damaged in place, and the desk's device file is locked when it races, so that the
+// race goes to the service in the device's place.
+TEST_F(TwoDevicesTest, ARaceThatTheServiceTakesInTheDevicesPlaceReplacesADamagedTextThere) {
+    RaceTwiceOnBoth();
+    Resume("desk");
+    const std::string damaged = R"({"highestUnlockedLevel":"two","totalRacesCompleted":1})";
+    OpenService().Run("UPDATE entries SET text = ?", {damaged});
+    {
+        const Database other = LockDevice();
+        Data().RecordLevelCompletion(2, 50.0f, 0);
+        game.RunFor(0.1f);
+        game.runtime.reset();
+    }
+    for (const char* device : {"desk", "laptop"}) {
+        Resume(device);
+        EXPECT_EQ(Record().totalRacesCompleted, 3) << device;
+        EXPECT_EQ(Record().GetBestTime(2), 50.0f) << device;
+    }
+    EXPECT_EQ(OpenService().Text("SELECT text FROM superseded"), damaged);
+}
+
 // A hand put a record on the service that reads but could never have been raced. It is not read whole, so
 // it gives way to the laptop's, as any such text does, and no device takes its impossible values.
 TEST_F(TwoDevicesTest, AnImpossibleRecordOnTheServiceSpreadsNoImpossibleValue) {
