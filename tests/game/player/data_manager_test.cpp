@@ -531,6 +531,26 @@ TEST_F(DataManagerTest, ARecordSavedOverAPartlyReadTextAddsOnlyItsOwnRaceToTheCa
     }
 }
 
+// A newer version of the game added a column to the device's table of entries, which this one cannot fill:
+// the device is read, but takes neither a save nor what a synchronisation settled.
+TEST_F(DataManagerTest, WhileTheDeviceTakesNothingForAReasonTheGameDoesNotKnowItIsSaidAndNoRaceIsLost) {
+    Data().RecordLevelCompletion(1, 40.0f, 0);
+    game.RunFor(0.1f);
+    Database(DeviceFile(), "", patience).Run("ALTER TABLE entries ADD COLUMN newer TEXT");
+    for (int level = 2; level <= 3; ++level) {
+        Data().RecordLevelCompletion(level, 50.0f, 0);
+        game.RunFor(4.0f);
+        EXPECT_FALSE(Data().HasUnstoredChanges()) << level;
+        EXPECT_TRUE(Data().IsDeviceOutOfReach()) << level;
+        Resume("desk");
+        EXPECT_TRUE(Data().IsDeviceOutOfReach()) << level;
+        EXPECT_FALSE(Data().HasUnsentChanges()) << level;
+    }
+    EXPECT_EQ(RacesOnTheService(), 3);
+    Resume("laptop");
+    EXPECT_EQ(Record().totalRacesCompleted, 3);
+}
+
 // The start waits for the lock once, and the race after it is compared with what was stored.
 TEST_F(DataManagerTest, AfterAStartWithTheDeviceFileLockedTheNextRaceMeetsTheStoredBest) {
     Data().RecordLevelCompletion(1, 54.8f, 0);

@@ -102,7 +102,11 @@ void CloudStore::Finish(const ServiceError& error, const Answer<bool>& onComplet
 ServiceError CloudStore::Conclude(Synchronization& synchronization, Reach reach, int patience) {
     Synchronization::Outcome outcome;
     const auto conclude = [&](Database& device) { outcome = synchronization.Conclude(device); };
-    if (ServiceError error = Attempt([&] { device_.Use(conclude, patience); })) return error;
+    if (ServiceError error = Attempt([&] { device_.Use(conclude, patience); })) {
+        isDeviceBehind_ = true;
+        return error;
+    }
+    if (reach == Reach::Everything) isDeviceBehind_ = false;
     for (const std::string& under : outcome.setAsideUnder)
         Log::Warning("A text that could not be read whole gave way to the service's: it is kept under {}",
                      under);

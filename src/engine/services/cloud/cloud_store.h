@@ -71,6 +71,10 @@ public:
     /// the service takes.
     static bool IsOverQuota() { return Current().isOverQuota_; }
 
+    /// A synchronisation reached the service, but the device could not store what it settled there, and
+    /// none has since: the service holds more than the device.
+    static bool IsDeviceBehind() { return Current().isDeviceBehind_; }
+
     /// Raised by a synchronisation for another player than the device's last one was for.
     static Event<const ServiceError&>& OnUserChanged() { return Current().onUserChanged_; }
     static Event<CloudChange>& OnDataChanged() { return Current().onDataChanged_; }
@@ -90,6 +94,7 @@ private:
     std::string lastFailure_;
     Rules rules_;
     bool isOverQuota_ = false;
+    bool isDeviceBehind_ = false;
 };
 
 }  // namespace Engine

@@ -295,7 +295,8 @@ void DataManager::FinishSynchronization(bool success, bool catchesUp) {
         Log::Info("[DataManager] Synchronization complete.");
         LoadData();
     } else {
-        Owe(std::max(owed_, Owed::Synchronization));
+        // The service holds what the device could not take, as after a save that only the service took.
+        Owe(std::max(owed_, Backend().IsDeviceBehind() ? Owed::DeviceCopy : Owed::Synchronization));
         Log::Warning("[DataManager] Synchronization failed. {}", Backend().SynchronizationFailure());
     }
     OnSyncComplete.Raise(success);

@@ -50,8 +50,9 @@ public:
         return owed_ == Owed::Synchronization && backend_ && backend_->IsTooLargeToSend();
     }
 
-    /// The last load or save could not reach this device's store: what it lacks waits in memory, or on
-    /// the service until the next synchronisation brings it here.
+    /// The last load or save could not reach this device's store, or it could not take what a
+    /// synchronisation settled: what it lacks waits in memory, or on the service until the next
+    /// synchronisation brings it here.
     bool IsDeviceOutOfReach() const {
         return owed_ == Owed::Read || owed_ == Owed::DeviceCopy || owed_ == Owed::Save;
     }
@@ -99,7 +100,8 @@ private:
         /// a synchronisation follows, since the one at start waited for it.
         Read,
         /// This device could not store the changes, but the service took them, and the next
-        /// synchronisation brings them to the device. Until then saves go to the service alone.
+        /// synchronisation brings them to the device. Until then saves go to the service alone. Also when
+        /// this device could not store what a synchronisation settled on the service, for whatever reason.
         DeviceCopy,
         /// Neither this device nor the service has taken the changes yet.
         Save,

@@ -41,6 +41,10 @@ bool MobileSaveBackend::IsTooLargeToSend() const {
     return CloudStore::IsOverQuota();
 }
 
+bool MobileSaveBackend::IsDeviceBehind() const {
+    return CloudStore::IsDeviceBehind();
+}
+
 void MobileSaveBackend::AwaitAnswers() {
     CloudStore::AwaitAnswers();
 }

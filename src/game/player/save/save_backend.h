@@ -28,6 +28,10 @@ public:
     /// A document is larger than the cloud takes, so it stays here alone.
     virtual bool IsTooLargeToSend() const { return false; }
 
+    /// A synchronisation reached the cloud, but this device could not store what it brought, and none has
+    /// since.
+    virtual bool IsDeviceBehind() const { return false; }
+
     /// How the cloud tells whether the game can read a document under `key` whole, and merges two.
     virtual void SetRules(std::string /*key*/, Engine::KeyRules /*rules*/) {}
 
