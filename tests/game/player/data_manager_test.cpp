@@ -257,12 +257,8 @@ TEST_F(DataManagerTest, ARaceThatTheDeviceCouldNotStoreReachesItSoonAfterTheLock
     Data();
     game.Step();
     const Testing::LockWaits waits;
-    {
-        const Database other = LockDevice();
-        Data().RecordLevelCompletion(1, 50.0f, 0);
-        game.RunFor(0.1f);
-        EXPECT_FALSE(Data().HasUnstoredChanges());
-    }
+    RaceWithTheDeviceLocked(1, 50.0f);
+    EXPECT_FALSE(Data().HasUnstoredChanges());
     EXPECT_THAT(CloudStore::Read(Key), Not(HasSubstr("\"levelNumber\": 1")));
     game.RunFor(3.5f);
     EXPECT_THAT(CloudStore::Read(Key), HasSubstr("\"levelNumber\": 1"));
@@ -278,11 +274,7 @@ TEST_F(DataManagerTest, RacesAfterOneThatOnlyTheServiceTookCountOnceAndAreStored
     Data();
     game.Step();
     const Testing::LockWaits waits;
-    {
-        const Database other = LockDevice();
-        Data().RecordLevelCompletion(1, 50.0f, 0);
-        game.RunFor(0.1f);
-    }
+    RaceWithTheDeviceLocked(1, 50.0f);
     Data().RecordLevelCompletion(2, 55.0f, 0);
     game.RunFor(3.5f);
     EXPECT_EQ(RacesOnTheService(), 2);
