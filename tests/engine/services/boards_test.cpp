@@ -191,6 +191,26 @@ TEST_F(BoardsTest, AScoreThatTheServiceTookIsForgottenWhereverItWaited) {
     EXPECT_THAT(Rows(), ElementsAre("1 ada 80 in memory"));
 }
 
+// The next score is reported while another program holds the device that keeps the first: it goes alone,
+// and the first still waits.
+TEST_F(BoardsTest, AScoreStillWaitsWhileTheDeviceThatKeepsItCannotBeRead) {
+    const Testing::LockWaits waits;
+    Boards::SendUnsent();
+    {
+        const Database service = LockService();
+        EXPECT_EQ(ReportNow("board", 90, "on the device"), false);
+    }
+    {
+        const Database device = LockDevice();
+        EXPECT_EQ(ReportNow("board", 80, "in memory"), true);
+        EXPECT_TRUE(Boards::HasUnsent());
+    }
+    Boards::SendUnsent();
+    game.RunFor(0.1f);
+    EXPECT_FALSE(Boards::HasUnsent());
+    EXPECT_EQ(UnsentOnTheDevice(), "0");
+}
+
 // Reporting, sending and forgetting happen in the frame of a finish, which waits for the device once
 // already, to save the race; keeping what memory holds happens at quit, after the last try of the save.
 TEST_F(BoardsTest, ScoresNeverWaitForADeviceThatAnotherProgramHolds) {

@@ -29,6 +29,14 @@ protected:
     Engine::Database LockDevice() { return Lock(DeviceFile()); }
     Engine::Database LockService() { return Lock(game.settings.service.file); }
 
+    /// Another program holds the device file from before the finish until the service has taken the race in
+    /// its place.
+    void RaceWithTheDeviceLocked(int levelNumber, float seconds) {
+        const Engine::Database other = LockDevice();
+        Data().RecordLevelCompletion(levelNumber, seconds, 0);
+        game.RunFor(0.1f);
+    }
+
     /// Starts on that device and lets its first synchronisation finish.
     void Resume(std::string_view device, std::string player = "ada") {
         Start(device, std::move(player));

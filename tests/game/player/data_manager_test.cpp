@@ -125,6 +125,9 @@ TEST_F(DataManagerTest, EachUnreadableTextIsKeptOnceBeforeItIsReplaced) {
     EXPECT_EQ(CloudStore::Read("game_save_data_unreadable_2"), "{ torn again");
     EXPECT_EQ(CloudStore::Read("game_save_data_unreadable_3"), "");
     EXPECT_EQ(game.log.Count("is kept under game_save_data_unreadable"), 2);
+    Data().Synchronize();
+    game.RunFor(0.1f);
+    EXPECT_EQ(OpenService().Text("SELECT group_concat(key) FROM entries"), Key);
 }
 
 TEST_F(DataManagerTest, OneBadValueTakesItsDefaultAndTheRestStands) {
@@ -254,12 +257,8 @@ TEST_F(DataManagerTest, ARaceThatTheDeviceCouldNotStoreReachesItSoonAfterTheLock
     Data();
     game.Step();
     const Testing::LockWaits waits;
-    {
-        const Database other = LockDevice();
-        Data().RecordLevelCompletion(1, 50.0f, 0);
-        game.RunFor(0.1f);
-        EXPECT_FALSE(Data().HasUnstoredChanges());
-    }
+    RaceWithTheDeviceLocked(1, 50.0f);
+    EXPECT_FALSE(Data().HasUnstoredChanges());
     EXPECT_THAT(CloudStore::Read(Key), Not(HasSubstr("\"levelNumber\": 1")));
     game.RunFor(3.5f);
     EXPECT_THAT(CloudStore::Read(Key), HasSubstr("\"levelNumber\": 1"));
@@ -267,6 +266,29 @@ TEST_F(DataManagerTest, ARaceThatTheDeviceCouldNotStoreReachesItSoonAfterTheLock
 
     Resume("laptop");
     EXPECT_EQ(Record().GetBestTime(1), 50.0f);
+}
+
+// The next race comes before the beat that brings the first to the device. Once that has come, races are
+// stored on the device again, also while the service is locked.
+TEST_F(DataManagerTest, RacesAfterOneThatOnlyTheServiceTookCountOnceAndAreStoredHereAgain) {
+    Data();
+    game.Step();
+    const Testing::LockWaits waits;
+    RaceWithTheDeviceLocked(1, 50.0f);
+    Data().RecordLevelCompletion(2, 55.0f, 0);
+    game.RunFor(3.5f);
+    EXPECT_EQ(RacesOnTheService(), 2);
+    EXPECT_EQ(ReadSaveDocument(CloudStore::Read(Key)).data.totalRacesCompleted, 2);
+    {
+        const Database service = LockService();
+        Data().RecordLevelCompletion(3, 60.0f, 0);
+        EXPECT_EQ(ReadSaveDocument(CloudStore::Read(Key)).data.totalRacesCompleted, 3);
+        game.runtime.reset();
+    }
+    for (const char* device : {"desk", "laptop"}) {
+        Resume(device);
+        EXPECT_EQ(Record().totalRacesCompleted, 3) << device;
+    }
 }
 
 // A player tidying the folder, or a sync tool, takes the file away while the game runs, or the whole folder.
@@ -394,6 +416,47 @@ TEST_F(DataManagerTest, AQuitBeforeTheServiceAnswersKeepsAllThatTheDeviceCouldNo
     EXPECT_EQ(Record().highestUnlockedLevel, 2);
 }
 
+// The service is locked when the race goes to it in the device's place, and free again by the quit in the
+// same frame: the save under way fails, and the quit sends the race again.
+TEST_F(DataManagerTest, AQuitAfterTheServiceFailedToTakeTheRaceSendsItAgain) {
+    const Testing::LockWaits waits;
+    Data().RecordLevelCompletion(1, 40.0f, 0);
+    game.RunFor(0.1f);
+    {
+        const Database device = LockDevice();
+        {
+            const Database service = LockService();
+            Data().RecordLevelCompletion(2, 50.0f, 0);
+            game.runtime->WaitForWorkers();
+        }
+        game.runtime.reset();
+    }
+    for (const char* device : {"laptop", "desk"}) {
+        Resume(device);
+        EXPECT_EQ(Record().totalRacesCompleted, 2) << device;
+        EXPECT_EQ(Record().GetBestTime(2), 50.0f) << device;
+    }
+}
+
+// Another program holds the device file from before the start until long after it: the start waits for it
+// once, and the beats that try to read it again do not.
+TEST_F(DataManagerTest, ADeviceFileLockedLongAfterTheStartHoldsUpOnlyTheStart) {
+    Data().RecordLevelCompletion(1, 40.0f, 0);
+    game.RunFor(0.1f);
+    const Testing::LockWaits waits;
+    {
+        const Database other = LockDevice();
+        Start("desk");
+        Data();
+        const int waitsOfTheStart = waits.Count();
+        ASSERT_GT(waitsOfTheStart, 0);
+        game.RunFor(10.0f);
+        EXPECT_EQ(waits.Count(), waitsOfTheStart);
+    }
+    game.LoadObjects("[]");
+    EXPECT_EQ(Record().GetBestTime(1), 40.0f);
+}
+
 // The race's save, the synchronisation after it and the unlock's save all meet the lock in one frame.
 TEST_F(DataManagerTest, AFinishWithTheDeviceFileLockedWaitsForTheLockOnce) {
     Data();
@@ -439,6 +502,45 @@ TEST_F(DataManagerTest, ARecordWrittenOverAnUnreadableOneGoesOntoTheCareerOnTheS
     }
     Start("desk");
     EXPECT_EQ(CloudStore::Read("game_save_data_unreadable"), "{\"bestTime\": NaN}");
+}
+
+// A fault on the disk leaves one count in the device's text unreadable, and the race after the start is saved
+// before the start's synchronisation has brought the service's text in its place.
+TEST_F(DataManagerTest, ARecordSavedOverAPartlyReadTextAddsOnlyItsOwnRaceToTheCareer) {
+    for (int race = 0; race < 3; ++race) Data().RecordLevelCompletion(1, 40.0f, 0);
+    game.RunFor(0.1f);
+    DamageTheDevicesText([](const std::string& text) {
+        const std::string count = "\"totalRacesCompleted\": 3";
+        return std::string(text).replace(text.find(count), count.size(), "\"totalRacesCompleted\": \"3\"");
+    });
+    Start("desk");
+    Data().RecordLevelCompletion(2, 50.0f, 0);
+    game.RunFor(0.1f);
+    for (const char* device : {"desk", "laptop"}) {
+        Resume(device);
+        EXPECT_EQ(Record().totalRacesCompleted, 4) << device;
+        EXPECT_EQ(Record().levelRecords.at(0).completionCount, 3) << device;
+    }
+}
+
+// A newer version of the game added a column to the device's table of entries, which this one cannot fill:
+// the device is read, but takes neither a save nor what a synchronisation settled.
+TEST_F(DataManagerTest, WhileTheDeviceTakesNothingForAReasonTheGameDoesNotKnowItIsSaidAndNoRaceIsLost) {
+    Data().RecordLevelCompletion(1, 40.0f, 0);
+    game.RunFor(0.1f);
+    Database(DeviceFile(), "", patience).Run("ALTER TABLE entries ADD COLUMN newer TEXT");
+    for (int level = 2; level <= 3; ++level) {
+        Data().RecordLevelCompletion(level, 50.0f, 0);
+        game.RunFor(4.0f);
+        EXPECT_FALSE(Data().HasUnstoredChanges()) << level;
+        EXPECT_TRUE(Data().IsDeviceOutOfReach()) << level;
+        Resume("desk");
+        EXPECT_TRUE(Data().IsDeviceOutOfReach()) << level;
+        EXPECT_FALSE(Data().HasUnsentChanges()) << level;
+    }
+    EXPECT_EQ(RacesOnTheService(), 3);
+    Resume("laptop");
+    EXPECT_EQ(Record().totalRacesCompleted, 3);
 }
 
 // The start waits for the lock once, and the race after it is compared with what was stored.

@@ -101,12 +101,31 @@ TEST(SaveDocument, AWrongValueTakesItsDefaultNamingItsKeyAndTheRestStands) {
         {"/levelRecords", nlohmann::json::object(), "'levelRecords' is not a list"},
         {"/levelRecords/1/bestTime", "NaN", "'levelRecords[1].bestTime' is not a number"},
         {"/levelRecords/1/bestTime", -0.5, "'levelRecords[1].bestTime' is out of range"},
+        {"/levelRecords/1/bestTime", 0.0, "'levelRecords[1].bestTime' is out of range"},
         {"/levelRecords/1/bestRespawns", -1, "'levelRecords[1].bestRespawns' is out of range"},
         {"/levelRecords/1/lastRespawns", -1, "'levelRecords[1].lastRespawns' is out of range"},
         {"/levelRecords/1/completionCount", -3, "'levelRecords[1].completionCount' is out of range"},
         {"/levelRecords/1/lastPlayedTimestamp", 9223372036854775808u,
          "'levelRecords[1].lastPlayedTimestamp' is out of range"},
     };
+    // Within the bounds that the running game knows, where the document itself stands at them.
+    const SaveLimits limits{.highestLevel = 4, .latestTime = 1'800'000'000};
+    const std::tuple<const char*, nlohmann::json, const char*> beyondLimits[] = {
+        {"/highestUnlockedLevel", 5, "'highestUnlockedLevel' is out of range"},
+        {"/highestUnlockedLevel", 2147483647, "'highestUnlockedLevel' is out of range"},
+        {"/levelRecords/1/lastPlayedTimestamp", 1'800'000'001,
+         "'levelRecords[1].lastPlayedTimestamp' is out of range"},
+        {"/levelRecords/1/lastPlayedTimestamp", 9'000'000'000'000'000'000,
+         "'levelRecords[1].lastPlayedTimestamp' is out of range"},
+    };
+    EXPECT_TRUE(ReadSaveDocument(document.dump(), limits).IsWhole());
+    for (const auto& [pointer, value, refusal] : beyondLimits) {
+        nlohmann::json bad = document;
+        bad[nlohmann::json::json_pointer(pointer)] = value;
+        EXPECT_TRUE(ReadSaveDocument(bad.dump()).IsWhole()) << pointer;
+        EXPECT_THAT(ReadSaveDocument(bad.dump(), limits).refusals, ElementsAre(refusal));
+    }
+
     for (const auto& [pointer, value, refusal] : cases) {
         nlohmann::json bad = document;
         bad[nlohmann::json::json_pointer(pointer)] = value;

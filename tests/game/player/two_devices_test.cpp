@@ -171,4 +171,118 @@ TEST_F(TwoDevicesTest, ARecordSavedOverADamagedTextGoesOntoTheCareerOnAnotherSer
     EXPECT_EQ(RacesOnTheService(), 3);
 }
 
+// The desk finishes level 1, the laptop level 2 while the service is locked, and the desk level 3. The
+// laptop's start merges the three, but its device file is locked when the merge comes back, and stays so
+// until the laptop has finished level 4, or only until just before.
+TEST_F(TwoDevicesTest, AMergeThatTheDeviceDidNotHearOfCountsOnceWhateverItSavesNext) {
+    for (const auto& [player, isLockedThroughTheRace] : {std::pair{"ada", false}, {"bo", true}}) {
+        Resume("desk", player);
+        Data().RecordLevelCompletion(1, 40.0f, 0);
+        game.RunFor(0.1f);
+        Resume("laptop", player);
+        {
+            const Database other = LockService();
+            Data().RecordLevelCompletion(2, 50.0f, 0);
+            game.RunFor(0.1f);
+        }
+        Resume("desk", player);
+        Data().RecordLevelCompletion(3, 60.0f, 0);
+        game.RunFor(0.1f);
+
+        Start("laptop", player);
+        Data();
+        game.Step();
+        std::optional<Database> other = LockDevice();
+        game.RunFor(0.1f);
+        ASSERT_EQ(RacesOnTheService(), 3) << player;
+        if (!isLockedThroughTheRace) other.reset();
+        Data().RecordLevelCompletion(4, 70.0f, 0);
+        game.RunFor(0.1f);
+        other.reset();
+        game.RunFor(3.5f);
+        EXPECT_EQ(RacesOnTheService(), 4) << player;
+        for (const char* device : {"laptop", "desk", "laptop"}) {
+            Resume(device, player);
+            EXPECT_EQ(Record().totalRacesCompleted, 4) << player << device;
+            ASSERT_EQ(Record().levelRecords.size(), 4u) << player << device;
+            for (const LevelRecord& level : Record().levelRecords)
+                EXPECT_EQ(level.completionCount, 1) << player << device << level.levelNumber;
+        }
+    }
+}
+
+// The service's text is damaged in place, keeping its stamp, before a new device first meets it.
+TEST_F(TwoDevicesTest, ADamagedTextOnTheServiceNeitherBecomesANewDevicesRecordNorWinsLater) {
+    Resume("desk");
+    Data().RecordLevelCompletion(1, 40.0f, 0);
+    Data().RecordLevelCompletion(1, 42.0f, 0);
+    Record().highestUnlockedLevel = 2;
+    Data().SaveData();
+    game.RunFor(0.1f);
+    const std::string damaged = R"({"highestUnlockedLevel":"two","totalRacesCompleted":1})";
+    OpenService().Run("UPDATE entries SET text = ?", {damaged});
+
+    Resume("tablet");
+    EXPECT_EQ(CloudStore::Read(Key), "");
+    EXPECT_EQ(Record().totalRacesCompleted, 0);
+    now += 60;
+    Data().RecordLevelCompletion(1, 45.0f, 0);
+    game.RunFor(0.1f);
+    for (const char* device : {"desk", "tablet", "desk"}) {
+        Resume(device);
+        EXPECT_EQ(Record().totalRacesCompleted, 3) << device;
+        EXPECT_EQ(Record().highestUnlockedLevel, 2) << device;
+        EXPECT_EQ(Record().GetBestTime(1), 40.0f) << device;
+        EXPECT_EQ(Record().levelRecords.at(0).lastTime, 45.0f) << device;
+    }
+    EXPECT_EQ(OpenService().Text("SELECT text FROM superseded"), damaged);
+}
+
+// The service's text is damaged in place, and the desk's device file is locked when it races, so that the
+// race goes to the service in the device's place.
+TEST_F(TwoDevicesTest, ARaceThatTheServiceTakesInTheDevicesPlaceReplacesADamagedTextThere) {
+    RaceTwiceOnBoth();
+    Resume("desk");
+    const std::string damaged = R"({"highestUnlockedLevel":"two","totalRacesCompleted":1})";
+    OpenService().Run("UPDATE entries SET text = ?", {damaged});
+    {
+        const Database other = LockDevice();
+        Data().RecordLevelCompletion(2, 50.0f, 0);
+        game.RunFor(0.1f);
+        game.runtime.reset();
+    }
+    for (const char* device : {"desk", "laptop"}) {
+        Resume(device);
+        EXPECT_EQ(Record().totalRacesCompleted, 3) << device;
+        EXPECT_EQ(Record().GetBestTime(2), 50.0f) << device;
+    }
+    EXPECT_EQ(OpenService().Text("SELECT text FROM superseded"), damaged);
+}
+
+// A hand put a record on the service that reads but could never have been raced. It is not read whole, so
+// it gives way to the laptop's, as any such text does, and no device takes its impossible values.
+TEST_F(TwoDevicesTest, AnImpossibleRecordOnTheServiceSpreadsNoImpossibleValue) {
+    RaceTwiceOnBoth();
+    OpenService().Run(
+        R"(UPDATE entries SET stamp = 'by hand', text = '{"highestUnlockedLevel": 2147483647, "levelRecords":
+            [{"levelNumber": 1, "bestTime": 0.0, "bestRespawns": 0, "lastTime": 0.0, "completionCount": 3,
+            "lastPlayedTimestamp": 9000000000000000000}], "totalRacesCompleted": 3}')");
+    Resume("laptop");
+    Data().LimitUnlocksTo(6);
+    Record().highestUnlockedLevel = 2;
+    Data().RecordLevelCompletion(1, 44.0f, 0);
+    game.RunFor(0.1f);
+    for (const char* device : {"laptop", "desk"}) {
+        Resume(device);
+        Data().LimitUnlocksTo(6);
+        game.RunFor(0.1f);
+        EXPECT_EQ(Record().highestUnlockedLevel, 2) << device;
+        EXPECT_EQ(Record().GetBestTime(1), 40.0f) << device;
+        EXPECT_EQ(Record().levelRecords.at(0).lastTime, 44.0f) << device;
+        EXPECT_LE(Record().levelRecords.at(0).lastPlayedTimestamp, now) << device;
+        EXPECT_EQ(Record().totalRacesCompleted, 3) << device;
+    }
+    EXPECT_EQ(OpenService().Text("SELECT count(*) FROM superseded"), "1");
+}
+
 }  // namespace

@@ -295,6 +295,17 @@ TEST_F(RaceRules, TheUnlockFollowsTheHighestLevelFinished) {
     }
 }
 
+// No race could unlock more than one past the catalogue's last level: a stored record that does is read
+// without it, and the rest of it stands.
+TEST_F(RaceRules, AStoredUnlockBeyondTheCatalogueIsRefused) {
+    CloudStore::Write("game_save_data", R"({"highestUnlockedLevel": 4, "totalRacesCompleted": 2})");
+    game.Restart();
+    game.Load("Menu");
+    EXPECT_EQ(DataManager::Instance()->CurrentData().highestUnlockedLevel, 1);
+    EXPECT_EQ(DataManager::Instance()->CurrentData().totalRacesCompleted, 2);
+    EXPECT_THAT(game.Warnings(), Contains(HasSubstr("'highestUnlockedLevel' is out of range")));
+}
+
 TEST_F(RaceRules, AFinishWithoutAClockUnlocksButRecordsNothing) {
     // Other texts than the panel writes, so that only the panel can make them right.
     StartAtOnce({}, R"(,

@@ -34,12 +34,13 @@ void CloudStore::Write(std::string_view key, std::string_view text) {
     });
 }
 
-// No stamp is agreed on then, so that both sides count as changed at the next synchronisation.
+// An agreed stamp that no side ever held, so that both count as changed at the next synchronisation.
 void CloudStore::WriteOver(std::string_view key, std::string_view text, std::string_view base) {
     Write(key, text);
     Current().device_.Use([&](Database& device) {
         const std::string& player = Account::Player().id;
-        device.Run("UPDATE entries SET agreed_stamp = '' WHERE player = ? AND key = ?", {player, key});
+        device.Run("UPDATE entries SET agreed_stamp = ? || hex(randomblob(16)) WHERE player = ? AND key = ?",
+                   {Synchronization::MadeInPlace, player, key});
         device.Run("REPLACE INTO agreed_texts VALUES (?, ?, ?)", {player, key, base});
     });
 }
@@ -54,6 +55,10 @@ void CloudStore::WriteToService(std::string key, std::string base, std::string t
         Synchronization::WriteOnService(service, player, key, rules ? &*rules : nullptr, base, text, now);
     };
     store.link_.Ask(write, [onWritten](const ServiceError& error) { Current().Finish(error, onWritten); });
+}
+
+void CloudStore::AwaitAnswers() {
+    Current().link_.DeliverAll();
 }
 
 std::string CloudStore::SetAside(std::string_view key, std::string_view text) {
@@ -97,7 +102,11 @@ void CloudStore::Finish(const ServiceError& error, const Answer<bool>& onComplet
 ServiceError CloudStore::Conclude(Synchronization& synchronization, Reach reach, int patience) {
     Synchronization::Outcome outcome;
     const auto conclude = [&](Database& device) { outcome = synchronization.Conclude(device); };
-    if (ServiceError error = Attempt([&] { device_.Use(conclude, patience); })) return error;
+    if (ServiceError error = Attempt([&] { device_.Use(conclude, patience); })) {
+        isDeviceBehind_ = true;
+        return error;
+    }
+    if (reach == Reach::Everything) isDeviceBehind_ = false;
     for (const std::string& under : outcome.setAsideUnder)
         Log::Warning("A text that could not be read whole gave way to the service's: it is kept under {}",
                      under);

@@ -60,12 +60,20 @@ public:
     /// for the device's copy, as for `Transact`.
     static void Synchronize(Answer<bool> onComplete, int patience = Database::UsualPatience);
 
+    /// Waits for the service to answer every request under way, and hands out the answers at once: for the
+    /// quit, after which none would come. The answers of the boards come with them.
+    static void AwaitAnswers();
+
     /// Why the last synchronisation or write to the service that failed did; empty until one has.
     static const std::string& LastFailure() { return Current().lastFailure_; }
 
     /// The last synchronisation that reached the service left a text on the device that is larger than
     /// the service takes.
     static bool IsOverQuota() { return Current().isOverQuota_; }
+
+    /// A synchronisation reached the service, but the device could not store what it settled there, and
+    /// none has since: the service holds more than the device.
+    static bool IsDeviceBehind() { return Current().isDeviceBehind_; }
 
     /// Raised by a synchronisation for another player than the device's last one was for.
     static Event<const ServiceError&>& OnUserChanged() { return Current().onUserChanged_; }
@@ -86,6 +94,7 @@ private:
     std::string lastFailure_;
     Rules rules_;
     bool isOverQuota_ = false;
+    bool isDeviceBehind_ = false;
 };
 
 }  // namespace Engine

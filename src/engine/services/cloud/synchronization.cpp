@@ -47,9 +47,8 @@ Synchronization::Entries Synchronization::ToEntries(const std::vector<Database::
     Entries entries;
     for (const Database::Row& row : rows) {
         Entry& entry = entries[row.texts[0]];
-        entry = {row.texts[1], row.Integer(2),     row.texts[3], row.texts[4], row.texts[5],
-                 {},           row.Integer(8) != 0};
-        if (row.Integer(6) != 0) entry.base = row.texts[7];
+        entry = {row.texts[1], row.Integer(2), row.texts[3], row.texts[4], {}, row.Integer(7) != 0};
+        if (row.Integer(5) != 0) entry.base = row.texts[6];
     }
     return entries;
 }
@@ -58,12 +57,13 @@ Synchronization::Entries Synchronization::ToEntries(const std::vector<Database::
 // place of an unreadable text. One that an older device agreed on has no agreed text. One made in place of
 // an unreadable text has an agreed text but no agreed stamp.
 Synchronization::Entries Synchronization::ReadDevice(Database& device) const {
-    return ToEntries(device.Run(R"(
-        SELECT key, entries.text, written_at, stamp, agreed_stamp, '',
+    return ToEntries(
+        device.Run(R"(
+        SELECT key, entries.text, written_at, stamp, agreed_stamp,
             agreed_texts.text IS NOT NULL OR agreed_stamp IN ('', ?2), coalesce(agreed_texts.text, ''),
-            agreed_texts.text IS NOT NULL AND agreed_stamp IN ('', ?2)
+            agreed_texts.text IS NOT NULL AND (agreed_stamp IN ('', ?2) OR substr(agreed_stamp, 1, ?4) = ?3)
         FROM entries LEFT JOIN agreed_texts USING (player, key) WHERE player = ?1)",
-                                {player_, InPlaceOfUnread}));
+                   {player_, InPlaceOfUnread, MadeInPlace, static_cast<std::int64_t>(MadeInPlace.size())}));
 }
 
 const KeyRules* Synchronization::RulesOf(const std::string& key) const {
@@ -87,18 +87,38 @@ void Synchronization::Exchange(Database& service) {
     service.Transact([&] {
         Recognize(service);
         Entries remote = ToEntries(service.Run(
-            "SELECT key, text, written_at, stamp, '', device, 0, '', 0 FROM entries WHERE player = ?",
-            {player_}));
+            "SELECT key, text, written_at, stamp, '', 0, '', 0 FROM entries WHERE player = ?", {player_}));
+        ReadBases(service);
         for (const auto& [key, local] : atStart_) {
             const auto held = remote.extract(key);
             if (held) {
                 Settle(service, key, local, held.mapped());
             } else {
-                Upload(service, key, local);
+                Upload(service, key, local, local);
             }
         }
-        if (reach_ == Reach::Everything) downloads_.merge(remote);
+        if (reach_ == Reach::UploadsOnly) return;
+        // A text that cannot be read whole would become the new device's own, and win as readable once it
+        // had saved over it.
+        for (auto& [key, entry] : remote)
+            if (IsReadable(key, entry.text)) downloads_[key] = std::move(entry);
     });
+}
+
+void Synchronization::ReadBases(Database& service) {
+    for (const Database::Row& row :
+         service.Run("SELECT key, device, agreed_stamp, from_stamp, text FROM bases WHERE player = ? AND "
+                     "device IN (?, '')",
+                     {player_, deviceId_}))
+        bases_.emplace(row.texts[0], Base{row.texts[1], row.texts[2], row.texts[3], row.texts[4]});
+}
+
+const Synchronization::Base* Synchronization::FindBase(const std::string& key, std::string_view device,
+                                                       const std::string& agreed) const {
+    const auto [first, last] = bases_.equal_range(key);
+    for (auto found = first; found != last; ++found)
+        if (found->second.device == device && found->second.agreedStamp == agreed) return &found->second;
+    return nullptr;
 }
 
 // What was agreed with one service file says nothing about another, which may hold older text. A text made
@@ -108,47 +128,83 @@ void Synchronization::Recognize(Database& service) {
     const std::string known = std::exchange(serviceId_, service.Text("SELECT id FROM service"));
     if (outcome_.isFirst || known == serviceId_) return;
     for (auto& [key, entry] : atStart_) {
-        if (entry.agreedStamp.empty() || entry.agreedStamp == InPlaceOfUnread) continue;
-        entry.agreedStamp.clear();
+        if (entry.agreedStamp.empty() || entry.isMadeInPlace || entry.agreedStamp == InPlaceOfUnread)
+            continue;
+        entry.isAgreedElsewhere = true;
         entry.base.reset();
     }
 }
 
+// The device's agreed stamp is what it last heard that both sides held, and its agreed text what that held.
+// Neither serves where the device sent a text whose answer it did not hear, since the service builds on
+// that text from then on, nor where the text under its agreed stamp could not be read and another took its
+// place: `bases` says what to reckon from then. A save changes the device's stamp and text, but never its
+// agreed stamp, so a save between the two synchronisations cannot hide what it sent. A side has changed
+// when it holds another write than the one reckoned from.
+Synchronization::Standing Synchronization::StandingOf(const std::string& key, const Entry& local,
+                                                      const Entry& remote) const {
+    const Base* base = FindBase(key, deviceId_, local.agreedStamp);
+    if (!base && !local.isAgreedElsewhere) base = FindBase(key, "", local.agreedStamp);
+    if (base)
+        return {remote.stamp != base->fromStamp, local.stamp != base->fromStamp, base->text,
+                !base->device.empty()};
+    if (local.isAgreedElsewhere) return {true, true, std::nullopt};
+    return {remote.stamp != local.agreedStamp, local.IsUnsent(), BaseOf(key, local)};
+}
+
+// Readability first, whatever the stamps say, since a text damaged on the disk keeps its stamp.
+Synchronization::Settlement Synchronization::Decide(const std::string& key, const Entry& local,
+                                                    const Entry& remote, const Standing& standing) const {
+    if (!IsReadable(key, local.text)) {
+        const bool canTake = reach_ == Reach::Everything && IsReadable(key, remote.text);
+        return canTake ? Settlement::TakeInPlaceOfUnreadable : Settlement::KeepUnreadable;
+    }
+    if (!IsReadable(key, remote.text)) return Settlement::ReplaceUnreadable;
+    if (remote.stamp == local.stamp) return Settlement::Agreed;
+    if (!standing.deviceChanged)
+        return reach_ == Reach::UploadsOnly ? Settlement::LeaveForLater : Settlement::Take;
+    if (!standing.serviceChanged) return Settlement::Send;
+    if (reach_ == Reach::UploadsOnly) return Settlement::LeaveForLater;
+    const KeyRules* rules = RulesOf(key);
+    if (rules && rules->merge && standing.base) return Settlement::Merge;
+    const bool isLater = !outcome_.isFirst && local.writtenAt >= remote.writtenAt;
+    return standing.isOwnSend || isLater ? Settlement::DeviceWins : Settlement::ServiceWins;
+}
+
 void Synchronization::Settle(Database& service, const std::string& key, const Entry& local,
                              const Entry& remote) {
-    // Whatever the stamps say, since a text damaged on the disk keeps its stamp.
-    if (!IsReadable(key, local.text)) {
-        if (reach_ == Reach::Everything && IsReadable(key, remote.text)) downloads_[key] = remote;
-        return;
+    const Standing standing = StandingOf(key, local, remote);
+    switch (Decide(key, local, remote, standing)) {
+        case Settlement::TakeInPlaceOfUnreadable:
+        case Settlement::Take: downloads_[key] = remote; break;
+        case Settlement::KeepUnreadable:
+        case Settlement::LeaveForLater: break;
+        case Settlement::ReplaceUnreadable:
+            KeepLoser(service, player_, key, remote);
+            NoteReplaced(service, key, remote, standing.base);
+            Upload(service, key, local, local);
+            break;
+        case Settlement::Agreed: agreed_[key] = local; break;
+        case Settlement::Send: Upload(service, key, local, local); break;
+        case Settlement::Merge: Merge(service, key, *standing.base, local, remote); break;
+        case Settlement::DeviceWins:
+            KeepLoser(service, player_, key, remote);
+            Upload(service, key, local, local);
+            break;
+        case Settlement::ServiceWins:
+            KeepLoser(service, player_, key, local);
+            downloads_[key] = remote;
+            break;
     }
-    if (!IsReadable(key, remote.text)) {
-        KeepLoser(service, player_, key, remote);
-        return Upload(service, key, local);
-    }
-    if (remote.stamp == local.stamp) {
-        agreed_[key] = local;
-        return;
-    }
-    if (remote.stamp == local.agreedStamp) return Upload(service, key, local);
-    if (reach_ == Reach::UploadsOnly) return;
-    // This device merged the very text that it holds, in a synchronisation whose end it has not seen.
-    if (remote.writer == MergerOf(local)) {
-        downloads_[key] = remote;
-        return;
-    }
+}
 
-    if (local.IsUnsent()) {
-        // The device's own upload, whose answer it has not seen, is older than what it holds now, unless
-        // that took the place of an unreadable text and so was made from nothing agreed.
-        const bool isOwnUpload = remote.writer == deviceId_ && !local.isMadeInPlace;
-        const KeyRules* rules = RulesOf(key);
-        const std::optional<std::string> base = BaseOf(key, local);
-        if (!isOwnUpload && rules && rules->merge && base) return Merge(service, key, *base, local, remote);
-        const bool localWins = isOwnUpload || (!outcome_.isFirst && local.writtenAt >= remote.writtenAt);
-        KeepLoser(service, player_, key, localWins ? remote : local);
-        if (localWins) return Upload(service, key, local);
-    }
-    downloads_[key] = remote;
+// Every device that agreed on the unreadable text reckons from what the text that took its place was made
+// from, since that holds nothing else of what the unreadable text held.
+void Synchronization::NoteReplaced(Database& service, const std::string& key, const Entry& unreadable,
+                                   const std::optional<std::string>& madeFrom) {
+    if (!madeFrom) return;
+    service.Run("REPLACE INTO bases VALUES (?, ?, '', ?, '', ?)",
+                {player_, key, unreadable.stamp, *madeFrom});
 }
 
 // Both sides hold the settled text once the device has it too.
@@ -156,26 +212,29 @@ void Synchronization::Merge(Database& service, const std::string& key, std::stri
                             const Entry& local, const Entry& remote) {
     const Entry merged{RulesOf(key)->merge(base, local.text, remote.text), now_,
                        service.Text("SELECT hex(randomblob(16))")};
-    Upload(service, key, merged, MergerOf(local));
+    Upload(service, key, merged, local, MergerOf(local));
     if (agreed_.contains(key)) downloads_[key] = merged;
 }
 
-// Older devices take it for another device's text, as they should.
+// Written for older versions of the game, which know their own merge by it and take this for another
+// device's text, as they should.
 std::string Synchronization::MergerOf(const Entry& local) const {
     return fmt::format("{} from {}", deviceId_, local.stamp);
 }
 
-void Synchronization::Upload(Database& service, const std::string& key, const Entry& local,
+void Synchronization::Upload(Database& service, const std::string& key, const Entry& sent, const Entry& local,
                              std::string_view writer) {
-    if (!IsReadable(key, local.text)) return;
-    if (local.text.size() > LargestText) {
+    if (!IsReadable(key, sent.text)) return;
+    if (sent.text.size() > LargestText) {
         outcome_.exceededQuota = true;
         return;
     }
-    service.Run(
-        "REPLACE INTO entries VALUES (?, ?, ?, ?, ?, ?)",
-        {player_, key, local.text, local.writtenAt, local.stamp, writer.empty() ? deviceId_ : writer});
-    agreed_[key] = local;
+    service.Run("REPLACE INTO entries VALUES (?, ?, ?, ?, ?, ?)",
+                {player_, key, sent.text, sent.writtenAt, sent.stamp, writer.empty() ? deviceId_ : writer});
+    service.Run("DELETE FROM bases WHERE player = ? AND key = ? AND device = ?", {player_, key, deviceId_});
+    service.Run("INSERT INTO bases VALUES (?, ?, ?, ?, ?, ?)",
+                {player_, key, deviceId_, local.agreedStamp, local.stamp, local.text});
+    agreed_[key] = sent;
 }
 
 void Synchronization::KeepLoser(Database& service, const std::string& player, const std::string& key,
@@ -276,8 +335,7 @@ void Synchronization::WriteOnService(Database& service, const std::string& playe
     if (!Accepts(rules, text)) throw std::runtime_error(fmt::format("the text under {} is unreadable", key));
     service.Transact([&] {
         const std::vector<Database::Row> held = service.Run(
-            "SELECT key, text, written_at, stamp, '', device, 0, '', 0 FROM entries WHERE player = ? "
-            "AND key = ?",
+            "SELECT key, text, written_at, stamp, '', 0, '', 0 FROM entries WHERE player = ? AND key = ?",
             {player, key});
         std::string settled(text);
         if (!held.empty()) {

@@ -34,6 +34,10 @@ public:
 
     /// The agreed stamp that older devices gave a text written in place of one that could not be read.
     static constexpr std::string_view InPlaceOfUnread = "unread";
+    /// The start of the agreed stamp of a text written in place of one that could not be read: the rest is
+    /// new each time, so that nothing sent before is taken for what the text builds on. Older devices
+    /// gave such a text no agreed stamp.
+    static constexpr std::string_view MadeInPlace = "made in place ";
 
     /// UploadsOnly leaves alone every entry that has changed on the service.
     enum class Reach { Everything, UploadsOnly };
@@ -71,28 +75,78 @@ private:
         std::string text;
         std::int64_t writtenAt = 0;
         std::string stamp;
-        std::string agreedStamp;  ///< On the device.
-        std::string writer;  ///< On the service: the device that sent it, and for a merge what it merged.
+        std::string agreedStamp;          ///< On the device.
         std::optional<std::string> base;  ///< On the device: its agreed text, if it has one.
         bool isMadeInPlace = false;       ///< On the device: of a text that could not be read.
+        bool isAgreedElsewhere = false;   ///< On the device: on another service file than this one.
 
         bool IsUnsent() const { return stamp != agreedStamp; }
     };
     using Entries = std::map<std::string, Entry>;
 
+    /// A row of the service's `bases`: what a device with a given agreed stamp reckons its changes from.
+    struct Base {
+        std::string device;  ///< Empty for every device.
+        std::string agreedStamp;
+        std::string fromStamp;  ///< The device's, of `text`; empty for every device.
+        std::string text;
+    };
+
+    /// What is known of one key on both sides, from what they store.
+    struct Standing {
+        bool serviceChanged = false;
+        bool deviceChanged = false;
+        std::optional<std::string> base;  ///< What both sides' changes are reckoned from, if it is known.
+        bool isOwnSend = false;           ///< The service's text is, or builds on, what this device sent.
+    };
+
+    /// What a synchronisation does with one key that both sides hold, in the order in which the rules are
+    /// asked.
+    enum class Settlement {
+        /// The device's text cannot be read whole, and the service's can: it takes the device's place.
+        TakeInPlaceOfUnreadable,
+        /// The device's text cannot be read whole, and stays, since nothing better can be had now.
+        KeepUnreadable,
+        /// The service's text cannot be read whole: it is kept in `superseded`, and the device's is sent.
+        ReplaceUnreadable,
+        /// Both hold the same write.
+        Agreed,
+        /// Only the service changed, or the device has not changed since what it sent last.
+        Take,
+        /// The service changed, and this synchronisation only sends.
+        LeaveForLater,
+        /// Only the device changed.
+        Send,
+        /// Both changed since a text that is known.
+        Merge,
+        /// Both changed from nothing known: the later write wins, or the device's that builds on what it
+        /// sent; the loser is kept in `superseded`.
+        DeviceWins,
+        ServiceWins,
+    };
+
     static Entries ToEntries(const std::vector<Database::Row>& rows);
     static void KeepLoser(Database& service, const std::string& player, const std::string& key,
                           const Entry& loser);
     Entries ReadDevice(Database& device) const;
+    void ReadBases(Database& service);
+    const Base* FindBase(const std::string& key, std::string_view device, const std::string& agreed) const;
     const KeyRules* RulesOf(const std::string& key) const;
     bool IsReadable(const std::string& key, const std::string& text) const;
     std::optional<std::string> BaseOf(const std::string& key, const Entry& local) const;
     void Recognize(Database& service);
+    Standing StandingOf(const std::string& key, const Entry& local, const Entry& remote) const;
+    Settlement Decide(const std::string& key, const Entry& local, const Entry& remote,
+                      const Standing& standing) const;
     void Settle(Database& service, const std::string& key, const Entry& local, const Entry& remote);
     void Merge(Database& service, const std::string& key, std::string_view base, const Entry& local,
                const Entry& remote);
-    /// `writer` is the device's own id unless given.
-    void Upload(Database& service, const std::string& key, const Entry& local, std::string_view writer = {});
+    void NoteReplaced(Database& service, const std::string& key, const Entry& unreadable,
+                      const std::optional<std::string>& madeFrom);
+    /// Puts `sent` on the service as made from `local`, and notes that in `bases`. The writer is the
+    /// device's own id unless given.
+    void Upload(Database& service, const std::string& key, const Entry& sent, const Entry& local,
+                std::string_view writer = {});
     std::string MergerOf(const Entry& local) const;
     bool StoreDownloads(Database& device, const Entries& current);
     void Store(Database& device, const std::string& key, const Entry& download);
@@ -109,6 +163,7 @@ private:
     Entries atStart_;
     Entries agreed_;
     Entries downloads_;
+    std::multimap<std::string, Base, std::less<>> bases_;  ///< By key.
     Outcome outcome_;
 };
 

@@ -8,6 +8,11 @@ namespace {
 
 constexpr int PatienceWhenQuitting = 200;
 
+// A row of `bases` tells a device whose agreed stamp for a key is `agreed_stamp` what to reckon its changes
+// from, where its own agreed text no longer serves: `device` sent `text`, which it held under `from_stamp`,
+// and may not have heard the answer. A row of no device, and no stamp, says that the text that stood under
+// `agreed_stamp` could not be read, and that the one that took its place was made from `text`. Older
+// versions of the game know nothing of the table, and leave it alone.
 constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS service (id TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS entries (
@@ -16,6 +21,10 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS superseded (
         player TEXT NOT NULL, key TEXT NOT NULL, text TEXT NOT NULL, written_at INTEGER NOT NULL,
         stamp TEXT PRIMARY KEY);
+    CREATE TABLE IF NOT EXISTS bases (
+        player TEXT NOT NULL, key TEXT NOT NULL, device TEXT NOT NULL, agreed_stamp TEXT NOT NULL,
+        from_stamp TEXT NOT NULL, text TEXT NOT NULL,
+        PRIMARY KEY (player, key, device, agreed_stamp));
     CREATE TABLE IF NOT EXISTS scores (
         id INTEGER PRIMARY KEY, board TEXT NOT NULL, player TEXT NOT NULL, value INTEGER NOT NULL,
         tag TEXT NOT NULL, reported_at INTEGER NOT NULL);
@@ -85,15 +94,26 @@ void ServiceLink::CarryOut(Request& request) {
 }
 
 void ServiceLink::Deliver() {
-    while (const std::optional<Request> request = TakeAnswered()) {
+    HandOut(Answers::OfEarlierFrames);
+}
+
+void ServiceLink::DeliverAll() {
+    WaitUntilIdle();
+    HandOut(Answers::All);
+}
+
+// An answer may ask again: that request waits for the next delivery.
+void ServiceLink::HandOut(Answers answers) {
+    while (const std::optional<Request> request = TakeAnswered(answers)) {
         Database::ReportSetAside(file_, request->setAsideAs);
         request->finish(request->error);
     }
 }
 
-std::optional<ServiceLink::Request> ServiceLink::TakeAnswered() {
+std::optional<ServiceLink::Request> ServiceLink::TakeAnswered(Answers answers) {
     const std::lock_guard lock(mutex_);
-    if (doneCount_ == 0 || requests_.front().frame == Time::Frame()) return {};
+    if (doneCount_ == 0) return {};
+    if (answers == Answers::OfEarlierFrames && requests_.front().frame == Time::Frame()) return {};
     Request request = std::move(requests_.front());
     requests_.pop_front();
     --doneCount_;

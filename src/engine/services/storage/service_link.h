@@ -35,6 +35,10 @@ public:
     void Deliver();
     void WaitUntilIdle();
 
+    /// Waits for every request under way, then hands out all the answers, also those to this frame's
+    /// requests: for the quit, after which none would come.
+    void DeliverAll();
+
 private:
     struct Request {
         Work work;
@@ -48,7 +52,11 @@ private:
     void Serve();
     int PatienceFor(const Request& request) const;
     void CarryOut(Request& request);
-    std::optional<Request> TakeAnswered();
+    /// Whether an answer to a request of this frame is handed out yet.
+    enum class Answers { OfEarlierFrames, All };
+
+    void HandOut(Answers answers);
+    std::optional<Request> TakeAnswered(Answers answers);
 
     const std::filesystem::path file_;
     const Folder folder_;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/text_format.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/scenes.h"
 #include "game/player/race_time_text.h"
 #include "game/player/save/mobile_save_backend.h"
@@ -25,7 +26,8 @@ void DataManager::Describe(Type<DataManager>& type) {
 void DataManager::OnCreated() {
     Singleton::OnCreated();
     backend_ = std::make_unique<MobileSaveBackend>();
-    backend_->SetRules(std::string(SAVE_KEY), {&IsWholeSaveDocument, &MergeSaveDocuments});
+    limits_.latestTime = Time::UnixNow() + LatestStampAhead;
+    SetRules();
     backend_->OnUserChanged.Subscribe(this, &DataManager::HandleUserChanged);
     backend_->OnExternalDataChanged.Subscribe(this, &DataManager::HandleExternalChange);
     LoadData();
@@ -40,12 +42,28 @@ void DataManager::OnFirstFrame() {
 }
 
 // Waits for a locked store as a load does, since this is the last chance. No answer comes after the quit,
-// so a save to the service that is under way is taken to succeed: the next is asked after it, in order.
+// so that of a save to the service under way is waited for: the next save is reckoned from what the service
+// took, and one that it did not take is tried again. Each answer either ends the saves to the service or
+// asks the last, of the record as it stands.
 void DataManager::OnQuit() {
     Singleton::OnQuit();
     if (owed_ != Owed::Save) return;
-    if (savingToCloud_) savedToCloud_ = std::exchange(savingToCloud_, std::nullopt);
-    TryWhatIsOwed(LockWait::Usual);
+    while (savingToCloud_) Backend().AwaitAnswers();
+    if (owed_ == Owed::Save) TryWhatIsOwed(LockWait::Usual);
+}
+
+// The synchronisation reads on a worker: the rules keep a copy of the bounds.
+void DataManager::SetRules() {
+    const auto isWhole = [limits = limits_](std::string_view text) {
+        return IsWholeSaveDocument(text, limits);
+    };
+    Backend().SetRules(std::string(SAVE_KEY), {isWhole, &MergeSaveDocuments});
+}
+
+void DataManager::LimitUnlocksTo(int highestLevel) {
+    limits_.highestLevel = highestLevel;
+    SetRules();
+    if (currentData_.highestUnlockedLevel > highestLevel) LoadData();
 }
 
 ISaveBackend& DataManager::Backend() const {
@@ -118,7 +136,7 @@ void DataManager::ReadRecord(const std::string& text) {
         Log::Info("[DataManager] No save data found, created new data.");
         return;
     }
-    SaveDocumentReading reading = ReadSaveDocument(text);
+    SaveDocumentReading reading = ReadSaveDocument(text, limits_);
     for (const std::string& refusal : reading.refusals)
         Log::Warning(
             "[DataManager] {}: the record goes on without it, and the stored text is kept when it is next "
@@ -190,7 +208,7 @@ DataManager::Merged DataManager::AddOurChangesTo(const std::string& stored) {
     if (stored.empty()) return {currentData_};
     std::optional<SaveDocumentReading> reading;
     try {
-        reading = ReadSaveDocument(stored);
+        reading = ReadSaveDocument(stored, limits_);
     } catch (const std::exception&) {
         // Nothing of it can be taken.
     }
@@ -277,7 +295,8 @@ void DataManager::FinishSynchronization(bool success, bool catchesUp) {
         Log::Info("[DataManager] Synchronization complete.");
         LoadData();
     } else {
-        Owe(std::max(owed_, Owed::Synchronization));
+        // The service holds what the device could not take, as after a save that only the service took.
+        Owe(std::max(owed_, Backend().IsDeviceBehind() ? Owed::DeviceCopy : Owed::Synchronization));
         Log::Warning("[DataManager] Synchronization failed. {}", Backend().SynchronizationFailure());
     }
     OnSyncComplete.Raise(success);

@@ -7,6 +7,7 @@
 #include "game/player/save/game_save_data.h"
 #include "game/player/save/reporting_event.h"
 #include "game/player/save/save_backend.h"
+#include "game/player/save/save_document.h"
 #include "game/player/singleton.h"
 
 /// Owns the player's save record: loads it, saves it and keeps it in step with the cloud.
@@ -49,8 +50,9 @@ public:
         return owed_ == Owed::Synchronization && backend_ && backend_->IsTooLargeToSend();
     }
 
-    /// The last load or save could not reach this device's store: what it lacks waits in memory, or on
-    /// the service until the next synchronisation brings it here.
+    /// The last load or save could not reach this device's store, or it could not take what a
+    /// synchronisation settled: what it lacks waits in memory, or on the service until the next
+    /// synchronisation brings it here.
     bool IsDeviceOutOfReach() const {
         return owed_ == Owed::Read || owed_ == Owed::DeviceCopy || owed_ == Owed::Save;
     }
@@ -70,9 +72,16 @@ public:
     /// "01:15:43", or "--:--:--" for no time.
     static std::string FormatTime(float seconds);
 
+    /// The catalogue's bound, which the record's reading refuses to go beyond: one past its last level.
+    /// A record in memory that is beyond it is read again.
+    void LimitUnlocksTo(int highestLevel);
+
 private:
     static constexpr std::string_view SAVE_KEY = "game_save_data";
     static constexpr float RetrySeconds = 3.0f;  ///< Of real time, between tries of what is owed.
+    /// Seconds past this device's clock at start within which a completion may be stamped: a clock that is
+    /// a little wrong does not cost a record, but a stamp far ahead would win every merge for good.
+    static constexpr std::int64_t LatestStampAhead = 366 * 24 * 60 * 60;
 
     static void LogLoadFailure(const std::exception& failure);
     static void LogSaveFailure(const std::exception& failure);
@@ -91,7 +100,8 @@ private:
         /// a synchronisation follows, since the one at start waited for it.
         Read,
         /// This device could not store the changes, but the service took them, and the next
-        /// synchronisation brings them to the device. Until then saves go to the service alone.
+        /// synchronisation brings them to the device. Until then saves go to the service alone. Also when
+        /// this device could not store what a synchronisation settled on the service, for whatever reason.
         DeviceCopy,
         /// Neither this device nor the service has taken the changes yet.
         Save,
@@ -115,6 +125,7 @@ private:
     };
 
     ISaveBackend& Backend() const;
+    void SetRules();
     void Owe(Owed owed);
     void TryWhatIsOwed(LockWait wait);
     Engine::Routine TryWhatIsOwedEveryFewSeconds();
@@ -134,6 +145,7 @@ private:
 
     GameSaveData currentData_;
     std::unique_ptr<ISaveBackend> backend_;
+    SaveLimits limits_;
     /// The record as this copy last read it from this device's store or wrote it there: what differs from
     /// it is not stored there yet.
     GameSaveData agreed_;

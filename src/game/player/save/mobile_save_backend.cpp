@@ -41,6 +41,14 @@ bool MobileSaveBackend::IsTooLargeToSend() const {
     return CloudStore::IsOverQuota();
 }
 
+bool MobileSaveBackend::IsDeviceBehind() const {
+    return CloudStore::IsDeviceBehind();
+}
+
+void MobileSaveBackend::AwaitAnswers() {
+    CloudStore::AwaitAnswers();
+}
+
 void MobileSaveBackend::SetRules(std::string key, KeyRules rules) {
     CloudStore::SetRules(std::move(key), std::move(rules));
 }

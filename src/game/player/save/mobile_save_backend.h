@@ -18,6 +18,8 @@ public:
     void SaveToCloud(std::string key, std::string base, std::string json,
                      Engine::Answer<bool> onSaved) override;
     bool IsTooLargeToSend() const override;
+    bool IsDeviceBehind() const override;
+    void AwaitAnswers() override;
     void Transact(const std::function<void()>& work, LockWait wait) override;
 
     /// Stops listening to the store.

@@ -28,6 +28,10 @@ public:
     /// A document is larger than the cloud takes, so it stays here alone.
     virtual bool IsTooLargeToSend() const { return false; }
 
+    /// A synchronisation reached the cloud, but this device could not store what it brought, and none has
+    /// since.
+    virtual bool IsDeviceBehind() const { return false; }
+
     /// How the cloud tells whether the game can read a document under `key` whole, and merges two.
     virtual void SetRules(std::string /*key*/, Engine::KeyRules /*rules*/) {}
 
@@ -58,6 +62,10 @@ public:
                              Engine::Answer<bool> onSaved) {
         onSaved(false);
     }
+
+    /// Waits for the cloud's answers to the requests under way, and hands them out: for the quit, after
+    /// which none would come.
+    virtual void AwaitAnswers() {}
 
     /// The loads and saves of `work` take effect together, and no other copy of the game on this
     /// device saves in between. If `work` throws, none of its saves is kept. By default `work` just runs,

@@ -19,7 +19,7 @@ template <class T, class Record>
 concept Is = std::same_as<std::remove_const_t<T>, Record>;
 
 /// What a value may be besides what its type holds. The writer ignores it.
-enum class Range { Any, NotNegative, FromOne };
+enum class Range { Any, NotNegative, AboveZero, Unlockable, NotLater };
 
 // The format, for reading and writing alike. Players' stored documents depend on these keys.
 
@@ -29,21 +29,21 @@ void ForEachField(Is<SettingsData> auto& settings, auto visit) {
     visit("graphicsQuality", settings.graphicsQuality);
 }
 
-// A best or a count below zero could never be beaten or counted on from.
+// A best or a count below zero could never be beaten or counted on from, and no race is run in no time.
 void ForEachField(Is<LevelRecord> auto& record, auto visit) {
     visit("levelNumber", record.levelNumber);
-    visit("bestTime", record.bestTime, Range::NotNegative);
+    visit("bestTime", record.bestTime, Range::AboveZero);
     visit("bestRespawns", record.bestRespawns, Range::NotNegative);
     visit("lastTime", record.lastTime);
     visit("lastRespawns", record.lastRespawns, Range::NotNegative);
     visit("completionCount", record.completionCount, Range::NotNegative);
-    visit("lastPlayedTimestamp", record.lastPlayedTimestamp);
+    visit("lastPlayedTimestamp", record.lastPlayedTimestamp, Range::NotLater);
 }
 
 void ForEachField(Is<GameSaveData> auto& data, auto visit) {
     visit("version", data.version);
-    // Below the first level, none could be started.
-    visit("highestUnlockedLevel", data.highestUnlockedLevel, Range::FromOne);
+    // Below the first level, none could be started; beyond the catalogue, none could be unlocked.
+    visit("highestUnlockedLevel", data.highestUnlockedLevel, Range::Unlockable);
     visit("levelRecords", data.levelRecords);
     visit("settings", data.settings);
     visit("musicVolume", data.musicVolume);
@@ -92,7 +92,8 @@ Output Write(const T& value, std::string_view key) {
 /// Reads one document, and notes what it could not take.
 class Reader {
 public:
-    explicit Reader(std::vector<std::string>& refusals) : refusals_(refusals) {}
+    Reader(std::vector<std::string>& refusals, const SaveLimits& limits)
+        : refusals_(refusals), limits_(limits) {}
 
     template <class Record>
     void Fields(const Input& json, const std::string& path, Record& record) {
@@ -122,24 +123,32 @@ private:
     static void Read(const Input& json, std::string_view key, float& value, Range range) {
         Require(json.is_number(), key, "is not a number");
         const auto number = static_cast<float>(json.get<double>());
-        Require(std::isfinite(number) && (range == Range::Any || number >= 0.0f), key, "is out of range");
+        const bool isInRange = range == Range::AboveZero     ? number > 0.0f
+                               : range == Range::NotNegative ? number >= 0.0f
+                                                             : true;
+        Require(std::isfinite(number) && isInRange, key, "is out of range");
         value = number;
     }
 
     template <std::signed_integral T>
-    static void Read(const Input& json, std::string_view key, T& value, Range range) {
+    void Read(const Input& json, std::string_view key, T& value, Range range) const {
         Require(json.is_number_integer(), key, "is not a whole number");
         const bool fits = json.is_number_unsigned() ? std::in_range<T>(json.get<std::uint64_t>())
                                                     : std::in_range<T>(json.get<std::int64_t>());
-        const T lowest = range == Range::FromOne       ? 1
-                         : range == Range::NotNegative ? 0
-                                                       : std::numeric_limits<T>::min();
-        Require(fits && json.get<T>() >= lowest, key, "is out of range");
+        Require(fits, key, "is out of range");
+        const std::int64_t number = json.get<T>();
+        const std::int64_t lowest = range == Range::Unlockable    ? 1
+                                    : range == Range::NotNegative ? 0
+                                                                  : std::numeric_limits<std::int64_t>::min();
+        const std::int64_t highest = range == Range::Unlockable ? limits_.highestLevel
+                                     : range == Range::NotLater ? limits_.latestTime
+                                                                : std::numeric_limits<std::int64_t>::max();
+        Require(number >= lowest && number <= highest, key, "is out of range");
         value = json.get<T>();
     }
 
     /// Any level is taken: the settings store one unchecked, and that must not cost the whole record.
-    static void Read(const Input& json, std::string_view key, GraphicsQuality& value, Range range) {
+    void Read(const Input& json, std::string_view key, GraphicsQuality& value, Range range) const {
         int level = 0;
         Read(json, key, level, range);
         value = static_cast<GraphicsQuality>(level);
@@ -177,6 +186,7 @@ private:
     }
 
     std::vector<std::string>& refusals_;
+    const SaveLimits& limits_;
 };
 
 }  // namespace
@@ -185,17 +195,17 @@ std::string WriteSaveDocument(const GameSaveData& data) {
     return Write(data, "document").dump(4);
 }
 
-SaveDocumentReading ReadSaveDocument(std::string_view text) {
+SaveDocumentReading ReadSaveDocument(std::string_view text, const SaveLimits& limits) {
     const Input json = Input::parse(text);
     Require(json.is_object(), "document", "is not an object");
     SaveDocumentReading reading;
-    Reader(reading.refusals).Fields(json, "", reading.data);
+    Reader(reading.refusals, limits).Fields(json, "", reading.data);
     return reading;
 }
 
-bool IsWholeSaveDocument(std::string_view text) {
+bool IsWholeSaveDocument(std::string_view text, const SaveLimits& limits) {
     try {
-        return ReadSaveDocument(text).IsWhole();
+        return ReadSaveDocument(text, limits).IsWhole();
     } catch (const std::exception&) {
         return false;
     }

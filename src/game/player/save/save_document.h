@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +21,18 @@ struct SaveDocumentReading {
     bool IsWhole() const { return refusals.empty(); }
 };
 
+/// Bounds of stored values that only the running game knows. A value beyond one is refused as out of
+/// range, so that an impossible record cannot win every merge for good.
+struct SaveLimits {
+    /// The highest level that may be unlocked: one past the last in the catalogue.
+    int highestLevel = std::numeric_limits<int>::max();
+    /// Unix time. A completion stamped later would give its level's last results for ever.
+    std::int64_t latestTime = std::numeric_limits<std::int64_t>::max();
+};
+
 /// A missing key takes its default and an unknown one is ignored. Throws for malformed JSON and for a
 /// document that is not an object: then nothing of it can be taken.
-SaveDocumentReading ReadSaveDocument(std::string_view text);
+SaveDocumentReading ReadSaveDocument(std::string_view text, const SaveLimits& limits = {});
 
 /// True when the text reads without a refusal.
-bool IsWholeSaveDocument(std::string_view text);
+bool IsWholeSaveDocument(std::string_view text, const SaveLimits& limits = {});

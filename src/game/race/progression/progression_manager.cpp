@@ -46,6 +46,15 @@ void UnlockLevelAfter(int levelNumber) {
         Log::Info("Level {} completed. Level {} unlocked!", levelNumber, LevelAfter(levelNumber));
 }
 
+/// The largest level number, from 0.
+int LastLevel(const std::vector<ProgressionManager::Map>& maps) {
+    int last = 0;
+    for (const ProgressionManager::Map& map : maps) {
+        if (map) last = std::max(last, map->mapNumber);
+    }
+    return last;
+}
+
 }  // namespace
 
 void ProgressionManager::Describe(Type<ProgressionManager>& type) {
@@ -63,6 +72,8 @@ void ProgressionManager::OnCreated() {
     if (IsDoomed()) return;
     Scenes::OnLoaded().Subscribe(this, &ProgressionManager::OnSceneLoaded);
     CheckCatalogue();
+    // Completing the last level unlocks one past it, and nothing unlocks more.
+    if (!allMaps.empty()) DataManager::Instance()->LimitUnlocksTo(LevelAfter(LastLevel(allMaps)));
 }
 
 void ProgressionManager::CheckCatalogue() {
@@ -193,11 +204,7 @@ void ProgressionManager::ResetProgress() {
 void ProgressionManager::UnlockAllLevels() {
     const auto data = DataManager::Instance();
     if (!data || !IsConfigured("Cannot unlock levels")) return;
-    int lastLevel = 0;
-    for (const Map& map : allMaps) {
-        if (map) lastLevel = std::max(lastLevel, map->mapNumber);
-    }
-    SaveRecord().highestUnlockedLevel = LevelAfter(lastLevel);
+    SaveRecord().highestUnlockedLevel = LevelAfter(LastLevel(allMaps));
     data->SaveData();
     Log::Info("All Levels Unlocked via Context Menu");
 }
