@@ -280,6 +280,25 @@ TEST_P(Level, EveryCheckpointLeavesEnoughRunUpFromAStandstill) {
 }
 
 // Crossed in the air, a checkpoint would leave the snapshot of a bounce. Each is met from 150 m before it,
+
+// A respawn sets the car still facing its checkpoint's forward axis, so a checkpoint turned against the
+// route sends the car back the way it came, and one turned across it sends the car at a wall. Within 30°,
+// a car that holds Up from the middle of the road travels some 18 m before it reaches the edge of a road
+// 18 m wide, which leaves a player room to steer at a standing start.
+TEST_P(Level, EveryCheckpointFacesAlongTheRoute) {
+    constexpr float Tolerance = 30.0f;  // Degrees, seen from above.
+    const Testing::RacingLine line;
+    const auto seenFromAbove = [](const Vec3& way) { return ProjectOnPlane(way, Axis::Up); };
+    for (const auto& checkpoint : World::FindAll<Checkpoint>()) {
+        const float at = line.Road().NearestDistance(checkpoint->Object().Position());
+        const Vec3 road = line.Road().PoseAt(at).rotation * Axis::Forward;
+        const float off = Angle(seenFromAbove(checkpoint->Object().Forward()), seenFromAbove(road));
+        EXPECT_LE(off, Tolerance) << "the checkpoint " << NameOf(*checkpoint) << " faces "
+                                  << fmt::format("{:.0f}", off) << "° away from the route's way, "
+                                  << line.Road().PlaceOf(at)
+                                  << ": a respawn there would set the car off facing its forward axis";
+    }
+}
 // at a speed that may be too much for a bend on the way there: the level allows only those that arrive.
 TEST_P(Level, EveryCheckpointIsCrossedOnTheGroundAtEverySpeedAndLine) {
     SkipTutorials();
