@@ -121,6 +121,93 @@ TEST_F(HeldOrbit, GoesToTheNearestOpenPointWhereThePointItHoldsAtShuts) {
     EXPECT_GE(closest, Nearest) << "the camera stayed where its way had shut";
 }
 
+/// An orbit about a car under a roof 5 m above the ground, which leaves no way open once climbed, going round
+/// to the right as fast as the finish orbit does, 120 degrees a second, at 15 frames a second as on a slow
+/// machine: 8 degrees a frame, more than the 6 that a held camera goes back in one. Gates, barriers whose
+/// near edge stands 3 m from the car, are put into its way between one frame and the next, as a barrier
+/// comes into it when the car glides on past, where looking ahead along the camera's motion cannot see them.
+class OrbitUnderARoof : public Test {
+protected:
+    static constexpr float Frame = 1.0f / 15.0f;  // Seconds.
+    static constexpr float Turn = 8.0f;           // Degrees a frame.
+    static constexpr float Back = 90.0f * Frame;  // Degrees a frame that a held camera goes back.
+    static constexpr float Margin = 0.6f;         // Metres, the line of sight's own.
+
+    OrbitUnderARoof() {
+        game.LoadObjects(R"([
+            {"name": "Eye", "components": {"Camera": {}, "CameraDirector": {"blendTime": 0}}},
+            {"name": "Car", "position": [0, 0.8, 0]},
+            {"name": "Orbit", "components": {
+                "VirtualCamera": {"priority": 100, "follow": "Car", "lookAt": "Car"},
+                "OrbitalBody": {"followOffset": [0, 3.1, -8.4], "fastestTurn": 120},
+                "LineOfSight": {"going": "Circles", "steepest": 60, "nearest": 6}}},
+            {"name": "Roof", "position": [0, 5.5, 0], "components": {"BoxCollider": {"size": [60, 1, 60]}}},
+            {"name": "Ahead", "position": [0, -50, 0], "components": {"BoxCollider": {"size": [2, 5, 3]}}},
+            {"name": "Behind", "position": [0, -50, 0], "components": {"BoxCollider": {"size": [2, 5, 3]}}}])");
+    }
+
+    /// Goes round by that many frames; `check` runs after each.
+    void Go(
+        int frames, const std::function<void()>& check = [] {}) {
+        for (int frame = 0; frame < frames; ++frame) {
+            game.Find<OrbitalBody>().horizontalAxisValue += Turn;
+            game.Step(Frame);
+            check();
+        }
+    }
+
+    /// Puts `gate` on the ground beside the car so that of the ways out from above the car, those at
+    /// headings from `edge` on towards `side` (1 for more degrees) pass within `Margin` of it, 3 m out, and
+    /// those on the other side of `edge` pass it by: its corner stands where a way at `edge` just grazes it.
+    void Shut(std::string_view gate, float edge, float side) {
+        constexpr float Near = 3.0f;  // Metres from the car to the gate's corner.
+        const float corner = edge + side * std::asin(Margin / Near) * DegreesPerRadian;
+        const Quat facing = AngleAxis(corner, Axis::Up);
+        game.Object(gate).SetPositionAndRotation(facing * Vec3{side * 1.0f, 2.5f, Near + 1.5f}, facing);
+    }
+
+    void Open(std::string_view gate) { game.Object(gate).SetPosition({0.0f, -50.0f, 0.0f}); }
+
+    Vec3 Eye() { return game.Object("Eye").Position() - game.Object("Car").Position(); }
+    float Heading() { return CameraBody::HeadingOf(Eye()); }
+    /// Degrees from where the body puts the camera to where it is, against the body's circling.
+    float Behind() {
+        return std::remainder(game.Find<OrbitalBody>().horizontalAxisValue + 180.0f - Heading(), 360.0f);
+    }
+
+    Testing::Harness game;
+};
+
+TEST_F(OrbitUnderARoof, HoldsWhereItWasWhereItsWayShutsWithoutWarning) {
+    Go(5);
+    // The gate shuts the way from a degree past where the camera is to beyond where its body goes next: it
+    // is to hold at its last point, and turn no faster than it goes back, rather than jump round.
+    const float last = Heading();
+    Shut("Ahead", last + 1.0f, 1.0f);
+    float fastest = 0.0f;  // Degrees a frame.
+    float before = last;
+    Go(8, [&] {
+        fastest = std::max(fastest, std::abs(std::remainder(Heading() - before, 360.0f)));
+        before = Heading();
+    });
+    EXPECT_GT(Behind(), 1.0f) << "the camera did not hold";
+    EXPECT_LE(fastest, Back + 0.1f) << "a held camera jumped round";
+}
+
+TEST_F(OrbitUnderARoof, GoesOnWithItsBodyWhereTheWayAheadClearsTheFrameAfterItHeld) {
+    Go(5);
+    // For one frame a gate shuts the way that the camera is foreseen to take, and another, just behind it,
+    // its way back: it holds where its body is, and meets it there the next frame, when the way ahead clears.
+    const float next = Heading() + Turn;
+    Shut("Behind", next - Back / 2.0f, -1.0f);
+    Shut("Ahead", next + 10.0f, 1.0f);
+    Go(1);
+    Open("Ahead");
+    float farthest = 0.0f;  // Degrees behind its body.
+    Go(10, [&] { farthest = std::max(farthest, std::abs(Behind())); });
+    EXPECT_LT(farthest, 0.5f) << "the camera stayed behind as its body went on";
+}
+
 /// A chase about a car backed up to a wall 6 m high, whose face is 1.5 m behind the car's middle.
 class ChaseAtAWall : public Test {
 protected:

@@ -189,7 +189,8 @@ std::optional<float> LineOfSight::NextHold(const Vec3& pivot, const Vec3& arm, f
 
     // Met: in this frame the body came `turn` nearer the held point and the camera was to go `step` back
     // towards it, so the two have crossed where the held point lies at most `step` ahead of the body or at
-    // most `turn` behind it. `Rounding` keeps a meeting exactly at the end of the turn a meeting.
+    // most `turn` behind it. `Rounding` keeps a meeting exactly at the end of the turn a meeting: one that
+    // began to hold where its body was, with its way back shut, meets it there as the way ahead clears.
     constexpr float Rounding = 1e-3f;  // Degrees, more than the float sums of headings lose.
     const float step = HeldReturn * seconds;
     const float ahead = std::remainder(circling_ * (*held - heading), 360.0f);
