@@ -8,9 +8,9 @@
 namespace Engine {
 namespace {
 
-// Taken for another service file than any, so that what a player agreed with one is not taken for nothing
-// agreed: the entries' agreed stamps then count for nothing, and each side's text wins only as the later
-// write, as on a service file that the device has not met before.
+// No service file has this id. A player's records that were agreed on with a file that is no longer known
+// are settled as on a file that the device has not met before: their agreed stamps count for nothing, and
+// each side's text wins only as the later write, rather than both being merged against nothing agreed.
 constexpr std::string_view UnknownService = "unknown";
 
 // Row by row, in the table's own order and not by its indexes, which may be what was damaged: a row that
