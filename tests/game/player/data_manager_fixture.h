@@ -51,9 +51,13 @@ protected:
         return ReadSaveDocument(text).data.totalRacesCompleted;
     }
 
-    /// Damages this device's text of the record on the disk, leaving its stamp as it was.
+    /// Damages this device's text of the record on the disk, leaving its stamp as it was, after a quit.
     void DamageTheDevicesText(const std::function<std::string(const std::string&)>& damage) {
         game.runtime.reset();
+        DamageTheDevicesTextWhileTheGameRuns(damage);
+    }
+
+    void DamageTheDevicesTextWhileTheGameRuns(const std::function<std::string(const std::string&)>& damage) {
         Engine::Database device(DeviceFile(), "", patience);
         const std::string player = game.settings.service.player;
         const std::string text =

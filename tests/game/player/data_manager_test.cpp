@@ -504,22 +504,32 @@ TEST_F(DataManagerTest, ARecordWrittenOverAnUnreadableOneGoesOntoTheCareerOnTheS
     EXPECT_EQ(CloudStore::Read("game_save_data_unreadable"), "{\"bestTime\": NaN}");
 }
 
-// A fault on the disk leaves one count in the device's text unreadable, and the race after the start is saved
-// before the start's synchronisation has brought the service's text in its place.
+// A fault on the disk leaves one count in the device's text unreadable: before the start, so that the race
+// after it is saved before the start's synchronisation has brought the service's text in its place, or
+// after the start has read the text whole, so that the record saved over it is made from less than that.
 TEST_F(DataManagerTest, ARecordSavedOverAPartlyReadTextAddsOnlyItsOwnRaceToTheCareer) {
-    for (int race = 0; race < 3; ++race) Data().RecordLevelCompletion(1, 40.0f, 0);
-    game.RunFor(0.1f);
-    DamageTheDevicesText([](const std::string& text) {
+    const auto unreadableTotal = [](const std::string& text) {
         const std::string count = "\"totalRacesCompleted\": 3";
         return std::string(text).replace(text.find(count), count.size(), "\"totalRacesCompleted\": \"3\"");
-    });
-    Start("desk");
-    Data().RecordLevelCompletion(2, 50.0f, 0);
-    game.RunFor(0.1f);
-    for (const char* device : {"desk", "laptop"}) {
-        Resume(device);
-        EXPECT_EQ(Record().totalRacesCompleted, 4) << device;
-        EXPECT_EQ(Record().levelRecords.at(0).completionCount, 3) << device;
+    };
+    for (const auto& [player, isDamagedBeforeTheStart] : {std::pair{"ada", true}, {"bo", false}}) {
+        Resume("desk", player);
+        for (int race = 0; race < 3; ++race) Data().RecordLevelCompletion(1, 40.0f, 0);
+        game.RunFor(0.1f);
+        if (isDamagedBeforeTheStart) {
+            DamageTheDevicesText(unreadableTotal);
+            Start("desk", player);
+        } else {
+            Resume("desk", player);
+            DamageTheDevicesTextWhileTheGameRuns(unreadableTotal);
+        }
+        Data().RecordLevelCompletion(2, 50.0f, 0);
+        game.RunFor(0.1f);
+        for (const char* device : {"desk", "laptop"}) {
+            Resume(device, player);
+            EXPECT_EQ(Record().totalRacesCompleted, 4) << player << device;
+            EXPECT_EQ(Record().levelRecords.at(0).completionCount, 3) << player << device;
+        }
     }
 }
 

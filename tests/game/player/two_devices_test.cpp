@@ -1,3 +1,6 @@
+#include <fstream>
+#include <random>
+
 #include "data_manager_fixture.h"
 #include "engine/services/cloud/cloud_store.h"
 #include "support/lock_waits.h"
@@ -33,6 +36,25 @@ std::string CutInHalf(const std::string& text) {
     return text.substr(0, text.size() / 2);
 }
 
+/// Writes random bytes over whole pages of a database file, as a fault on the disk would. `pages` selects
+/// their numbers from the file, counted from 1.
+void DamagePages(const std::filesystem::path& file, const char* pages, Database::Patience& patience) {
+    std::vector<Database::Row> numbers;
+    std::int64_t pageSize = 0;
+    {
+        Database reader(file, "", patience);
+        numbers = reader.Run(pages);
+        pageSize = reader.Run("PRAGMA page_size").at(0).Integer(0);
+    }
+    ASSERT_THAT(numbers, Not(IsEmpty())) << pages;
+    std::mt19937 random(36);
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    for (const Database::Row& number : numbers) {
+        stream.seekp((number.Integer(0) - 1) * pageSize);
+        for (std::int64_t byte = 0; byte < pageSize; ++byte) stream.put(static_cast<char>(random()));
+    }
+}
+
 // The desk's third race is stored on it alone, while the service is locked; then its text is damaged on the
 // disk and it races again.
 TEST_F(TwoDevicesTest, ADamagedTextOnADeviceReachesNeitherTheServiceNorTheOtherDevice) {
@@ -66,6 +88,66 @@ TEST_F(TwoDevicesTest, ADamagedTextOnADeviceReachesNeitherTheServiceNorTheOtherD
         EXPECT_EQ(Record().GetBestTime(1), 40.0f) << player;
         EXPECT_EQ(CloudStore::Read("game_save_data_unreadable"), "") << player;
         EXPECT_FALSE(isOnTheService()) << player;
+    }
+}
+
+// The desk's third race is stored on it alone, while the service is locked, and the laptop races next; then
+// a fault on the disk damages some pages of the desk's device file. What can still be read of it is taken,
+// and no race counts twice. Where the desk's agreed text is lost, its text and the service's cannot be
+// merged: the later wins, and the other is kept in `superseded`.
+TEST_F(TwoDevicesTest, ARaceThatADamagedDeviceFileStillHoldsCountsOnceWhereItCanBeRead) {
+    struct Damage {
+        const char* player;
+        const char* pages;
+        int races;  ///< The career's, on every store, once the desk has started again.
+        int superseded;
+        bool keepsTheDevice;
+        const char* said;
+    };
+    const Damage damages[] = {
+        {"ada", "SELECT rootpage FROM sqlite_master WHERE type = 'index'", 4, 0, true,
+         "that could still be read"},
+        {"bo", "SELECT rootpage FROM sqlite_master WHERE name = 'agreed_texts'", 3, 1, true,
+         "that could still be read"},
+        {"cy", "SELECT rootpage FROM sqlite_master WHERE name IN ('device', 'synchronized_players')", 3, 1,
+         false, "that could still be read"},
+        {"di", "SELECT 1", 3, 0, false, "nothing of it could be read"},
+    };
+    const std::filesystem::path desk = game.folder.Path() / "desk/device.db";
+    for (const auto& [player, pages, races, superseded, keepsTheDevice, said] : damages) {
+        RaceTwiceOnBoth(player);
+        Resume("desk", player);
+        const std::string device = Database(desk, "", patience).Text("SELECT id FROM device");
+        now += 60;
+        {
+            const Database other = LockService();
+            Data().RecordLevelCompletion(2, 50.0f, 0);
+            game.RunFor(0.1f);
+        }
+        Resume("laptop", player);
+        now += 60;
+        Data().RecordLevelCompletion(3, 60.0f, 0);
+        game.RunFor(0.1f);
+        game.runtime.reset();
+        DamagePages(desk, pages, patience);
+
+        game.log.lines.clear();
+        Resume("desk", player);
+        EXPECT_THAT(game.Warnings(),
+                    Contains(AllOf(HasSubstr("was damaged: it is kept as"), HasSubstr(said))))
+            << player;
+        EXPECT_EQ(Record().totalRacesCompleted, races) << player;
+        EXPECT_EQ(RacesOnTheService(), races) << player;
+        EXPECT_EQ(
+            OpenService().Text("SELECT count(*) FROM superseded WHERE player = ?", {std::string(player)}),
+            fmt::to_string(superseded))
+            << player;
+        EXPECT_EQ(Database(desk, "", patience).Text("SELECT id FROM device") == device, keepsTheDevice)
+            << player;
+        Resume("laptop", player);
+        EXPECT_EQ(Record().totalRacesCompleted, races) << player;
+        EXPECT_EQ(Record().GetBestTime(1), 40.0f) << player;
+        std::filesystem::remove_all(desk.parent_path());
     }
 }
 

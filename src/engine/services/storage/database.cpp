@@ -92,10 +92,11 @@ void Database::SetAside() {
     }
 }
 
-void Database::ReportSetAside(const std::filesystem::path& file, const std::filesystem::path& setAsideAs) {
+void Database::ReportSetAside(const std::filesystem::path& file, const std::filesystem::path& setAsideAs,
+                              std::string_view then) {
     if (!setAsideAs.empty())
-        Log::Warning("{} was damaged: it is kept as {}, and a new one was begun", file.string(),
-                     setAsideAs.string());
+        Log::Warning("{} was damaged: it is kept as {}, and a new one was begun{}", file.string(),
+                     setAsideAs.string(), then);
 }
 
 void Database::Check(int result) const {

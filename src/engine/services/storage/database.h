@@ -57,8 +57,9 @@ public:
     /// Where the damaged file was moved when this connection began a new one; empty if it did not.
     const std::filesystem::path& SetAsideAs() const { return setAsideAs_; }
 
-    /// Warns that a damaged file was set aside, naming both. Main thread only.
-    static void ReportSetAside(const std::filesystem::path& file, const std::filesystem::path& setAsideAs);
+    /// Warns that a damaged file was set aside, naming both, and then what `then` says. Main thread only.
+    static void ReportSetAside(const std::filesystem::path& file, const std::filesystem::path& setAsideAs,
+                               std::string_view then = "");
 
 private:
     struct Damage : std::runtime_error {

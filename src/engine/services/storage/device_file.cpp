@@ -1,9 +1,11 @@
 #include "engine/services/storage/device_file.h"
 
+#include <fmt/format.h>
 #include <sys/stat.h>
 
 #include "engine/core/log.h"
 #include "engine/scene/game_time.h"
+#include "engine/services/storage/salvage.h"
 
 namespace Engine {
 namespace {
@@ -32,9 +34,24 @@ Database& DeviceFile::Open() {
         std::filesystem::create_directories(file_.parent_path());
         database_.emplace(file_, Schema, patience_);
         opened_ = IdentityAtPath();
-        Database::ReportSetAside(file_, database_->SetAsideAs());
+        if (!database_->SetAsideAs().empty()) TakeWhatStillReads();
     }
     return *database_;
+}
+
+// Before anything is read or written, so that the first synchronisation meets what the device held.
+void DeviceFile::TakeWhatStillReads() {
+    const std::filesystem::path& damaged = database_->SetAsideAs();
+    const int rows = SalvageDeviceFile(*database_, damaged);
+    if (rows == 0) {
+        Database::ReportSetAside(
+            file_, damaged,
+            ": nothing of it could be read, and the service gives back its records at the "
+            "next synchronisation");
+    } else {
+        Database::ReportSetAside(file_, damaged,
+                                 fmt::format(" with the {} rows of it that could still be read", rows));
+    }
 }
 
 void DeviceFile::Use(const std::function<void(Database& device)>& work, int patience) {

@@ -33,6 +33,7 @@ private:
     };
 
     std::optional<Identity> IdentityAtPath() const;
+    void TakeWhatStillReads();
     void BeginAgainIfTakenAway();
 
     std::filesystem::path file_;
