@@ -335,7 +335,7 @@ TEST_P(Level, EveryCheckpointIsCrossedOnTheGroundAtEverySpeedAndLine) {
                     << "a car on the road " << way << ", does not pass through " << crossing.Name() << ": "
                     << crossing.OffTheRoad(line.Road(), at);
                 EXPECT_TRUE(isGrounded) << crossing.Name() << " is crossed in the air " << way;
-                ASSERT_TRUE(game.RunUntil([&] { return !respawn.IsBeingPlaced(); }, 3));
+                ASSERT_TRUE(game.RunUntil([&] { return !respawn.IsRespawning(); }, 3));
             }
         }
     }
@@ -726,7 +726,7 @@ protected:
         double movedAt = 0;
         const auto isOver = [&] {
             if (!race) return true;
-            if (respawn.IsBeingPlaced()) {
+            if (respawn.IsRespawning()) {
                 releasedAt = movedAt = Time::Now();
                 return false;
             }
@@ -747,7 +747,7 @@ protected:
         };
         const bool arrived = game.RunUntil(isOver, 60) && race;
         Driver::LetGo();
-        if (!arrived || !game.RunUntil([&] { return !respawn.IsBeingPlaced(); }, 3)) return {};
+        if (!arrived || !game.RunUntil([&] { return !respawn.IsRespawning(); }, 3)) return {};
         return Respawns() - first;
     }
 };

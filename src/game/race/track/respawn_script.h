@@ -37,7 +37,7 @@ public:
 
     /// From a respawn's start to the release. The car is held still meanwhile, and a checkpoint that it is
     /// put inside sees no entry, then or on its release.
-    bool IsBeingPlaced() const { return isRespawning; }
+    bool IsRespawning() const { return isRespawning; }
 
     void OnEdited() override;
 
